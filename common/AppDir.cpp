@@ -1,0 +1,17 @@
+#include "AppDir.h"
+
+#include "Platform.h"
+#include "SettingsKey.h"
+
+namespace tallowin {
+
+QString readAppDir(SettingsKey &key, const Platform &platform)
+{
+    std::optional<QString> path;
+    if (key.openReadOnly(SettingsRoot::LocalMachine))
+        path = key.readString(QStringLiteral("AppPath"));
+    key.close();
+    return path ? *path : platform.currentFolder();
+}
+
+} // namespace tallowin

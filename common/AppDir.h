@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tallowin {
+
+class Platform;
+class SettingsKey;
+
+// The install folder: the machine-wide "AppPath" text when it is there, otherwise
+// the current folder. Uses key's paths; leaves key closed.
+QString readAppDir(SettingsKey &key, const Platform &platform);
+
+} // namespace tallowin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace tallowin {
+
+// Lets only digits and Backspace be typed into a seconds box; every other character
+// is swallowed. Editing keys and the clipboard shortcuts keep working.
+class DigitKeyFilter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DigitKeyFilter(QObject *parent = nullptr) : QObject(parent) { }
+
+    // Whether a typed character reaches the box.
+    static bool accepts(QChar c);
+
+    // Installs the filter on box, and a validator that refuses pasted text that is
+    // not digits.
+    static void install(QLineEdit *box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+} // namespace tallowin

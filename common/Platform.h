@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QObject;
+class QWidget;
+
+namespace tallowin {
+
+class Timer;
+
+// Everything the windows need from the desktop and the clock. The programs use
+// QtPlatform; the tests use a double that records and scripts these calls.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // The program's title, the caption of every message box.
+    virtual QString title() const = 0;
+    // A modal message box with the program's title and a single OK button.
+    virtual void message(QWidget *owner, const QString &text) = 0;
+    // The system's default beep.
+    virtual void beep() = 0;
+    // Hands a file to the desktop's open action; false when nothing could open it.
+    virtual bool openWithDesktop(QWidget *owner, const QString &path) = 0;
+    virtual bool fileExists(const QString &path) const = 0;
+    virtual QString currentFolder() const = 0;
+    virtual qint64 msecsSinceEpoch() const = 0;
+    // Shows a window modally and returns its result once it has closed.
+    virtual int showModal(QDialog *window) = 0;
+    // A once-a-second timer owned by parent, switched off.
+    virtual Timer *createTimer(QObject *parent) = 0;
+};
+
+} // namespace tallowin

@@ -1,0 +1,58 @@
+#include "QtPlatform.h"
+
+#include "Timer.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace tallowin {
+
+void QtPlatform::message(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+bool QtPlatform::openWithDesktop(QWidget *, const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtPlatform::fileExists(const QString &path) const
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+QString QtPlatform::currentFolder() const
+{
+    return QDir::currentPath();
+}
+
+qint64 QtPlatform::msecsSinceEpoch() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+int QtPlatform::showModal(QDialog *window)
+{
+    return window->exec();
+}
+
+Timer *QtPlatform::createTimer(QObject *parent)
+{
+    return new Timer(Timer::Clock::RealTime, parent);
+}
+
+} // namespace tallowin

@@ -1,0 +1,225 @@
+#include "RegFile.h"
+
+#include <QIODevice>
+#include <QSettings>
+
+#include <optional>
+
+namespace tallowin::RegFile {
+
+namespace {
+
+const char header[] = "Windows Registry Editor Version 5.00";
+
+// Value names may hold the characters that QSettings treats as key separators.
+QString escapeName(const QString &name)
+{
+    QString out = name;
+    out.replace(QLatin1Char('%'), QLatin1String("%25"));
+    out.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    out.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+    return out;
+}
+
+QString unescapeName(const QString &name)
+{
+    QString out = name;
+    out.replace(QLatin1String("%2F"), QLatin1String("/"), Qt::CaseInsensitive);
+    out.replace(QLatin1String("%5C"), QLatin1String("\\"), Qt::CaseInsensitive);
+    out.replace(QLatin1String("%25"), QLatin1String("%"));
+    return out;
+}
+
+QString quote(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+// Reads a quoted string starting at pos (on the opening quote); advances pos past it.
+std::optional<QString> unquote(const QString &line, qsizetype &pos)
+{
+    if (pos >= line.size() || line.at(pos) != QLatin1Char('"'))
+        return std::nullopt;
+    QString out;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line.at(pos);
+        if (c == QLatin1Char('\\')) {
+            if (++pos >= line.size())
+                return std::nullopt;
+            out += line.at(pos);
+        } else if (c == QLatin1Char('"')) {
+            ++pos;
+            return out;
+        } else {
+            out += c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QVariant> parseData(const QString &data)
+{
+    if (data.startsWith(QLatin1Char('"'))) {
+        qsizetype pos = 0;
+        auto text = unquote(data, pos);
+        if (!text || !data.mid(pos).trimmed().isEmpty())
+            return std::nullopt;
+        return QVariant(*text);
+    }
+    if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+        const QString digits = data.mid(6).trimmed();
+        if (digits.isEmpty() || digits.size() > 8)
+            return std::nullopt;
+        bool ok = false;
+        const uint value = digits.toUInt(&ok, 16);
+        if (!ok)
+            return std::nullopt;
+        return QVariant::fromValue(quint32(value));
+    }
+    if (data.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
+        QByteArray bytes;
+        const QString list = data.mid(4).trimmed();
+        if (list.isEmpty())
+            return QVariant(bytes);
+        for (const QString &part : list.split(QLatin1Char(','))) {
+            const QString byte = part.trimmed();
+            bool ok = false;
+            const uint value = byte.toUInt(&ok, 16);
+            if (!ok || byte.size() > 2)
+                return std::nullopt;
+            bytes.append(char(value));
+        }
+        return QVariant(bytes);
+    }
+    return std::nullopt;
+}
+
+QString formatData(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        QString out = QStringLiteral("hex:");
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (i > 0)
+                out += QLatin1Char(',');
+            out += QString::asprintf("%02x", uint(quint8(bytes.at(i))));
+        }
+        return out;
+    }
+    case QMetaType::UInt:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return QString::asprintf("dword:%08x", uint(quint32(value.toLongLong())));
+    default:
+        return quote(value.toString());
+    }
+}
+
+bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
+{
+    // Damaged lines are skipped: whatever can be read is kept, and the rest keeps
+    // its default. The writer keeps a backup of a damaged file before replacing it.
+    const ParseResult result = parse(device.readAll());
+    for (auto it = result.values.cbegin(); it != result.values.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return true;
+}
+
+bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const QByteArray content = serialize(map);
+    return device.write(content) == content.size();
+}
+
+} // namespace
+
+QString mapKey(const QString &section, const QString &valueName)
+{
+    QString path = section;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path + QLatin1Char('/') + escapeName(valueName);
+}
+
+ParseResult parse(const QByteArray &content)
+{
+    ParseResult result;
+    QString section;
+    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i).trimmed();
+        // Long binary values may run on over lines that end in a backslash.
+        while (
+            line.endsWith(QLatin1Char('\\')) && !line.startsWith(QLatin1Char(';')) && i + 1 < lines.size()) {
+            line.chop(1);
+            line += lines.at(++i).trimmed();
+        }
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QLatin1String(header)
+            || line == QLatin1String("REGEDIT4"))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            if (section.isEmpty())
+                ++result.unreadableLines;
+            continue;
+        }
+        qsizetype pos = 0;
+        const auto name = unquote(line, pos);
+        if (!name || section.isEmpty() || name->isEmpty()) {
+            ++result.unreadableLines;
+            continue;
+        }
+        const QString rest = line.mid(pos).trimmed();
+        if (!rest.startsWith(QLatin1Char('='))) {
+            ++result.unreadableLines;
+            continue;
+        }
+        const auto value = parseData(rest.mid(1).trimmed());
+        if (!value) {
+            ++result.unreadableLines;
+            continue;
+        }
+        result.values.insert(mapKey(section, *name), *value);
+    }
+    return result;
+}
+
+QByteArray serialize(const Map &values)
+{
+    QString out = QLatin1String(header) + QLatin1Char('\n');
+    QString current;
+    bool first = true;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const qsizetype slash = it.key().lastIndexOf(QLatin1Char('/'));
+        QString section = it.key().left(slash);
+        section.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        if (first || section != current) {
+            out += QLatin1String("\n[") + section + QLatin1String("]\n");
+            current = section;
+            first = false;
+        }
+        out += quote(unescapeName(it.key().mid(slash + 1))) + QLatin1Char('=') + formatData(it.value())
+            + QLatin1Char('\n');
+    }
+    return out.toUtf8();
+}
+
+int settingsFormat()
+{
+    static const int format
+        = QSettings::registerFormat(QStringLiteral("reg"), readDevice, writeDevice, Qt::CaseSensitive);
+    return format;
+}
+
+} // namespace tallowin::RegFile

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+namespace tallowin {
+
+// Reads and writes the settings file: text in the registry export syntax, with one
+// section per key and typed values ("n"=dword:0000001e, "n"=hex:00,01, "n"="text").
+// Keys of the map are the section path with '/' separators, a '/', and the value name.
+namespace RegFile {
+
+using Map = QMap<QString, QVariant>;
+
+struct ParseResult
+{
+    Map values;
+    // Lines that were neither blank, a comment, a header, a section nor a readable value.
+    int unreadableLines = 0;
+};
+
+ParseResult parse(const QByteArray &content);
+QByteArray serialize(const Map &values);
+
+// The map key of a value in a section such as "HKEY_CURRENT_USER\Software\Zorvane\Tallowin".
+QString mapKey(const QString &section, const QString &valueName);
+
+// Registers the format with QSettings once and returns it.
+int settingsFormat();
+
+} // namespace RegFile
+} // namespace tallowin

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace tallowin {
+
+enum class SettingsRoot { CurrentUser, LocalMachine };
+
+// Where the settings files live: one per user, read and written, and machine-wide
+// candidates that are only read (the first one that exists counts).
+struct SettingsPaths
+{
+    QString userFile;
+    QStringList machineFiles;
+
+    // $XDG_CONFIG_HOME/Zorvane/Tallowin.reg for the user; $XDG_CONFIG_DIRS and the
+    // install prefix's etc/xdg for the machine.
+    static SettingsPaths standard();
+    QString existingMachineFile() const;
+};
+
+// The programs' settings key, opened under one root like a registry key. Reading
+// never creates a file or folder; writing keeps every value it does not touch, also
+// those another program saved meanwhile, and replaces the file atomically.
+class SettingsKey
+{
+public:
+    explicit SettingsKey(SettingsPaths paths = SettingsPaths::standard());
+    ~SettingsKey();
+    SettingsKey(const SettingsKey &) = delete;
+    SettingsKey &operator=(const SettingsKey &) = delete;
+
+    // False when the key does not exist or the file cannot be read.
+    bool openReadOnly(SettingsRoot root);
+    // Opens the user's key for writing; it is created when the key is closed.
+    bool openForWrite();
+    // Writes what was changed; false when a write could not be stored.
+    bool close();
+    bool isOpen() const;
+
+    bool valueExists(const QString &name) const;
+
+    // Each read gives nothing when the value is absent. A value of another type fails
+    // the read: error() then names it, and every later read gives nothing, so that a
+    // caller reading a list of values stops at the first one it cannot read.
+    std::optional<qint32> readInteger(const QString &name);
+    std::optional<QString> readString(const QString &name);
+    std::optional<QByteArray> readBinary(const QString &name, int maxBytes);
+    QString error() const { return m_error; }
+
+    void writeInteger(const QString &name, qint32 value);
+    void writeString(const QString &name, const QString &value);
+    void writeBinary(const QString &name, const QByteArray &data);
+
+    static QString keyPath();
+
+private:
+    std::optional<QVariant> rawValue(const QString &name) const;
+    bool failRead(const QString &text);
+    void backUpDamagedFile() const;
+
+    SettingsPaths m_paths;
+    std::unique_ptr<QSettings> m_settings;
+    QString m_section;
+    QString m_file;
+    bool m_writable = false;
+    QString m_error;
+};
+
+} // namespace tallowin

@@ -1,0 +1,42 @@
+#include "Timer.h"
+
+#include <QTimer>
+
+namespace tallowin {
+
+Timer::Timer(Clock clock, QObject *parent) : QObject(parent)
+{
+    if (clock == Clock::RealTime) {
+        m_timer = new QTimer(this);
+        m_timer->setTimerType(Qt::CoarseTimer);
+        connect(m_timer, &QTimer::timeout, this, &Timer::tick);
+    }
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on == m_enabled)
+        return; // an enabled timer keeps its beat
+    m_enabled = on;
+    if (!m_timer)
+        return;
+    if (on)
+        m_timer->start(m_interval);
+    else
+        m_timer->stop();
+}
+
+void Timer::setInterval(int msecs)
+{
+    m_interval = msecs;
+    if (m_timer && m_enabled)
+        m_timer->start(m_interval);
+}
+
+void Timer::tick()
+{
+    if (m_enabled)
+        Q_EMIT timeout();
+}
+
+} // namespace tallowin

@@ -1,0 +1,282 @@
+#include "RegFile.h"
+#include "SettingsKey.h"
+#include "TestPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using namespace tallowin;
+
+class TstSettingsKey : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void roundTripThroughAFreshKey();
+    void fileIsReadableText();
+    void absentKeyAndValues();
+    void readingCreatesNothing();
+    void wrongTypeStopsTheReading_data();
+    void wrongTypeStopsTheReading();
+    void binaryLongerThanAskedIsReported();
+    void machineFileIsOnlyRead();
+    void otherValuesSurviveASave();
+    void twoProcessesSavingAtOnceLoseNothing();
+    void damagedFile_data();
+    void damagedFile();
+    void unwritablePlaces_data();
+    void unwritablePlaces();
+};
+
+void TstSettingsKey::roundTripThroughAFreshKey()
+{
+    TempSettings temp;
+    {
+        SettingsKey key(temp.paths());
+        QVERIFY(key.openForWrite());
+        key.writeInteger(QStringLiteral("intv"), 5);
+        key.writeInteger(QStringLiteral("neg"), -1);
+        key.writeBinary(QStringLiteral("ops"), QByteArray("\x00\x01\xff\x03", 4));
+        key.writeString(QStringLiteral("path"), QStringLiteral("C:\\a \"b\"/ü"));
+        QVERIFY(key.close());
+    }
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("intv")), std::optional<qint32>(5));
+    QCOMPARE(key.readInteger(QStringLiteral("neg")), std::optional<qint32>(-1));
+    QCOMPARE(key.readBinary(QStringLiteral("ops"), 4),
+        std::optional<QByteArray>(QByteArray("\x00\x01\xff\x03", 4)));
+    QCOMPARE(key.readString(QStringLiteral("path")), std::optional<QString>(QStringLiteral("C:\\a \"b\"/ü")));
+    QVERIFY(key.error().isEmpty());
+}
+
+void TstSettingsKey::fileIsReadableText()
+{
+    TempSettings temp;
+    SettingsKey key(temp.paths());
+    key.openForWrite();
+    key.writeInteger(QStringLiteral("intv"), 30);
+    key.writeBinary(QStringLiteral("ops"), QByteArray("\x00\x01\x02\x03", 4));
+    key.writeString(QStringLiteral("AppPath"), QStringLiteral("/usr/share/tallowin"));
+    key.close();
+    const QByteArray text = temp.readUserFile();
+    QVERIFY2(text.startsWith("Windows Registry Editor Version 5.00\n"), text);
+    QVERIFY(text.contains("\n[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n"));
+    QVERIFY(text.contains("\n\"intv\"=dword:0000001e\n"));
+    QVERIFY(text.contains("\n\"ops\"=hex:00,01,02,03\n"));
+    QVERIFY(text.contains("\n\"AppPath\"=\"/usr/share/tallowin\"\n"));
+}
+
+void TstSettingsKey::absentKeyAndValues()
+{
+    TempSettings temp;
+    SettingsKey key(temp.paths());
+    QVERIFY(!key.openReadOnly(SettingsRoot::CurrentUser)); // first run: no file
+    QVERIFY(!key.openReadOnly(SettingsRoot::LocalMachine));
+
+    // A file that holds only another key counts as no key.
+    temp.writeUserFile("[HKEY_CURRENT_USER\\Software\\Other]\n\"x\"=dword:00000001\n");
+    QVERIFY(!key.openReadOnly(SettingsRoot::CurrentUser));
+
+    temp.writeUserFile("[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"x\"=dword:00000001\n");
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QVERIFY(key.valueExists(QStringLiteral("x")));
+    QVERIFY(!key.valueExists(QStringLiteral("y")));
+    QCOMPARE(key.readInteger(QStringLiteral("y")), std::nullopt);
+    QVERIFY(key.error().isEmpty()); // an absent value is no error
+}
+
+void TstSettingsKey::readingCreatesNothing()
+{
+    TempSettings temp;
+    SettingsKey key(temp.paths());
+    key.openReadOnly(SettingsRoot::CurrentUser);
+    key.close();
+    QVERIFY(!QFileInfo::exists(QFileInfo(temp.userFile()).absolutePath()));
+}
+
+void TstSettingsKey::wrongTypeStopsTheReading_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("text for a number") << QByteArray("\"b\"=\"7\"") << QStringLiteral("b");
+    QTest::newRow("binary for a number") << QByteArray("\"b\"=hex:07") << QStringLiteral("b");
+    QTest::newRow("number for binary") << QByteArray("\"c\"=dword:00000001") << QStringLiteral("c");
+}
+
+void TstSettingsKey::wrongTypeStopsTheReading()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, failing);
+    TempSettings temp;
+    QByteArray file = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"a\"=dword:00000001\n"
+                      "\"d\"=dword:00000004\n";
+    if (failing == QLatin1String("b"))
+        file += data + "\n\"c\"=hex:01,02\n";
+    else
+        file += "\"b\"=dword:00000002\n" + data + "\n";
+    temp.writeUserFile(file);
+
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("a")), std::optional<qint32>(1));
+    const bool bRead = key.readInteger(QStringLiteral("b")).has_value();
+    const bool cRead = key.readBinary(QStringLiteral("c"), 4).has_value();
+    QCOMPARE(bRead, failing != QLatin1String("b"));
+    QVERIFY(!cRead);
+    QVERIFY2(key.error().contains(QLatin1Char('"') + failing + QLatin1Char('"')), qPrintable(key.error()));
+    // Everything after the failed value is left unread, even values of the right type.
+    QCOMPARE(key.readInteger(QStringLiteral("d")), std::nullopt);
+}
+
+void TstSettingsKey::binaryLongerThanAskedIsReported()
+{
+    TempSettings temp;
+    temp.writeUserFile("[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"ops\"=hex:00,01,02,03,04\n"
+                       "\"short\"=hex:02\n\"empty\"=hex:\n");
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readBinary(QStringLiteral("short"), 4), std::optional<QByteArray>(QByteArray("\x02", 1)));
+    QCOMPARE(key.readBinary(QStringLiteral("empty"), 4), std::optional<QByteArray>(QByteArray()));
+    QCOMPARE(key.readBinary(QStringLiteral("ops"), 4), std::nullopt);
+    QVERIFY(key.error().contains(QLatin1String("\"ops\"")));
+}
+
+void TstSettingsKey::machineFileIsOnlyRead()
+{
+    TempSettings temp;
+    const QByteArray machine = "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n\"AppPath\"=\"/opt/t\"\n";
+    temp.writeMachineFile(machine);
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openReadOnly(SettingsRoot::LocalMachine));
+    QCOMPARE(key.readString(QStringLiteral("AppPath")), std::optional<QString>(QStringLiteral("/opt/t")));
+    key.writeString(QStringLiteral("AppPath"), QStringLiteral("/elsewhere"));
+    QVERIFY(key.close());
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("intv"), 9);
+    QVERIFY(key.close());
+    QFile file(temp.machineFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), machine);
+    // The user's key is not the machine's.
+    QVERIFY(!temp.readUserFile().contains("HKEY_LOCAL_MACHINE"));
+}
+
+void TstSettingsKey::otherValuesSurviveASave()
+{
+    TempSettings temp;
+    temp.writeUserFile("Windows Registry Editor Version 5.00\n\n"
+                       "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n"
+                       "[HKEY_CURRENT_USER\\Software\\Else]\n\"z\"=\"kept\"\n");
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("checked"), 2);
+    QVERIFY(key.close());
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(7));
+    QCOMPARE(key.readInteger(QStringLiteral("checked")), std::optional<qint32>(2));
+    QVERIFY(temp.readUserFile().contains("[HKEY_CURRENT_USER\\Software\\Else]\n\"z\"=\"kept\"\n"));
+    QVERIFY(!QFileInfo::exists(temp.userFile() + QLatin1String(".bak"))); // a sound file needs no backup
+}
+
+void TstSettingsKey::twoProcessesSavingAtOnceLoseNothing()
+{
+    TempSettings temp;
+    const int count = 200;
+    QProcess first;
+    QProcess second;
+    first.start(
+        QStringLiteral(SETTINGS_WRITER), {temp.userFile(), QStringLiteral("tops"), QString::number(count)});
+    second.start(
+        QStringLiteral(SETTINGS_WRITER), {temp.userFile(), QStringLiteral("ops2"), QString::number(count)});
+    QVERIFY(first.waitForFinished(120000));
+    QVERIFY(second.waitForFinished(120000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(count));
+    QCOMPARE(key.readInteger(QStringLiteral("ops2")), std::optional<qint32>(count));
+}
+
+void TstSettingsKey::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("intvRead");
+    const QByteArray section = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n";
+    QTest::newRow("junk line") << section + "\"intv\"=dword:00000009\nthis is not a value\n" << true;
+    QTest::newRow("bad number") << section + "\"intv\"=dword:zz\n\"x\"=dword:1\n" << false;
+    QTest::newRow("too many digits") << section + "\"intv\"=dword:123456789\n\"x\"=dword:1\n" << false;
+    QTest::newRow("truncated") << section + "\"intv\"=dword:00000009\n\"ops\"=he" << true;
+    QTest::newRow("unterminated text") << section + "\"intv\"=dword:00000009\n\"p\"=\"abc\n" << true;
+    QTest::newRow("binary junk") << section + QByteArray("\"intv\"=dword:00000009\n\x00\xff\xfe\x01\n", 28)
+                                 << true;
+    QTest::newRow("long line") << section + "\"intv\"=dword:00000009\n\"" + QByteArray(2000000, 'x') + "\n"
+                               << true;
+    QTest::newRow("no section") << QByteArray("\"intv\"=dword:00000009\n\"x\"=dword:1\n") << false;
+}
+
+void TstSettingsKey::damagedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, intvRead);
+    TempSettings temp;
+    temp.writeUserFile(content);
+    SettingsKey key(temp.paths());
+    if (key.openReadOnly(SettingsRoot::CurrentUser)) {
+        QCOMPARE(key.readInteger(QStringLiteral("intv")).has_value(), intvRead);
+        if (intvRead)
+            QCOMPARE(key.readInteger(QStringLiteral("intv")), std::optional<qint32>(9));
+        key.close();
+    } else {
+        QVERIFY(!intvRead);
+    }
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("tops"), 3);
+    QVERIFY(key.close());
+
+    // The damaged content is kept beside the rewritten file.
+    QFile backup(temp.userFile() + QLatin1String(".bak"));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), content);
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(3));
+}
+
+void TstSettingsKey::unwritablePlaces_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file is a folder") << QStringLiteral("folder");
+    QTest::newRow("read-only folder") << QStringLiteral("readonly");
+}
+
+void TstSettingsKey::unwritablePlaces()
+{
+    QFETCH(QString, kind);
+    TempSettings temp;
+    const QString dir = QFileInfo(temp.userFile()).absolutePath();
+    const QByteArray old = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n";
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(temp.userFile()));
+    } else {
+        temp.writeUserFile(old);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(dir).isWritable())
+            QSKIP("running with rights that ignore folder permissions");
+    }
+    SettingsKey key(temp.paths());
+    QCOMPARE(key.openReadOnly(SettingsRoot::CurrentUser), kind != QLatin1String("folder"));
+    if (key.openForWrite()) {
+        key.writeInteger(QStringLiteral("tops"), 9);
+        QVERIFY(!key.close()); // the save fails...
+    }
+    if (kind != QLatin1String("folder")) {
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(temp.readUserFile(), old); // ...and leaves the old file whole
+    }
+}
+
+QTEST_GUILESS_MAIN(TstSettingsKey)
+#include "tst_settingskey.moc"
