@@ -28,6 +28,8 @@ private Q_SLOTS:
     void damagedFile();
     void unwritablePlaces_data();
     void unwritablePlaces();
+    void corpusReadsBackAsWritten_data();
+    void corpusReadsBackAsWritten();
 };
 
 void TstSettingsKey::roundTripThroughAFreshKey()
@@ -276,6 +278,28 @@ void TstSettingsKey::unwritablePlaces()
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(temp.readUserFile(), old); // ...and leaves the old file whole
     }
+}
+
+void TstSettingsKey::corpusReadsBackAsWritten_data()
+{
+    // The fuzzer's seed files, real and broken, and whatever it has found since.
+    QTest::addColumn<QString>("path");
+    const QDir corpus(QStringLiteral(FUZZ_CORPUS));
+    const QStringList files = corpus.entryList(QDir::Files);
+    QVERIFY(files.size() >= 5);
+    for (const QString &name : files)
+        QTest::newRow(qPrintable(name)) << corpus.filePath(name);
+}
+
+void TstSettingsKey::corpusReadsBackAsWritten()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const RegFile::ParseResult first = RegFile::parse(file.readAll());
+    const RegFile::ParseResult second = RegFile::parse(RegFile::serialize(first.values));
+    QCOMPARE(second.unreadableLines, 0);
+    QCOMPARE(second.values, first.values);
 }
 
 QTEST_GUILESS_MAIN(TstSettingsKey)
