@@ -2,6 +2,7 @@
 #include "DrillSettings.h"
 #include "InfoWindow.h"
 #include "OptionsDialog.h"
+#include "SettingsStorage.h"
 #include "TestPlatform.h"
 
 #include <QCheckBox>
@@ -129,6 +130,8 @@ void TstOptionsDialog::layout()
     QCOMPARE(dialog.size(), QSize(204, 390));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QCOMPARE(dialog.parentWidget(), m_owner.get());
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(dialog.font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(dialog.font().pixelSize(), 16);
     QVERIFY(!dialog.font().bold());
@@ -192,6 +195,9 @@ void TstOptionsDialog::captionsArePaintedWhole()
 
 void TstOptionsDialog::firstRunOpening()
 {
+    TempSettings nothingStored;
+    LoadSettings(m_settings, nothingStored.paths(), *m_platform, m_owner.get());
+    QCOMPARE(m_platform->messages, QStringList());
     TForm2 dialog(m_settings, *m_platform, m_owner.get());
     QCOMPARE(ticks(dialog), QStringLiteral("xxxxxx-"));
     QCOMPARE(dialog.Edit1->text(), QStringLiteral("30"));
@@ -505,6 +511,8 @@ void TstOptionsDialog::infoWindow()
     QCOMPARE(info.size(), QSize(231, 254));
     QCOMPARE(info.minimumSize(), info.maximumSize());
     QCOMPARE(info.parentWidget(), m_owner.get());
+    QVERIFY(info.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(info.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(info.Label1->text(), QStringLiteral("Tallowin 1.0"));
     QCOMPARE(info.Label1->geometry(), QRect(0, 16, 233, 25));
     QCOMPARE(info.Label5->geometry(), QRect(0, 56, 233, 33));
