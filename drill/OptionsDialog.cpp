@@ -1,0 +1,137 @@
+#include "OptionsDialog.h"
+
+#include "DigitKeyFilter.h"
+#include "DrillSettings.h"
+#include "Fonts.h"
+#include "OptionsEntries.h"
+#include "Platform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace tallowin::drill {
+
+namespace {
+
+constexpr int fontPixels = 16;
+constexpr int secondsMaxLength = 3;
+
+QCheckBox *makeCheckBox(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    // A caption wider than its box would be cut off; let the box grow as far as
+    // the dialog's edge so that every caption can be read whole.
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = text;
+    const int captionLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+    const int needed = captionLeft + box->fontMetrics().horizontalAdvance(text) + 1;
+    const int room = TForm2::ClientWidth - place.left();
+    if (needed > box->width())
+        box->resize(std::min(needed, room), box->height());
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    // Enter must not press a button that has not been chosen.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm2::TForm2(DrillSettings &settings, Platform &platform, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_settings(settings), m_platform(platform)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(timesFont(fontPixels));
+
+    CheckBox1 = makeCheckBox(this, "CheckBox1", QStringLiteral("Addition questions"), {16, 16, 161, 33});
+    CheckBox2 = makeCheckBox(this, "CheckBox2", QStringLiteral("Subtraction questions"), {16, 56, 161, 33});
+    CheckBox3
+        = makeCheckBox(this, "CheckBox3", QStringLiteral("Multiplication questions"), {16, 96, 161, 33});
+    CheckBox4 = makeCheckBox(this, "CheckBox4", QStringLiteral("Division questions"), {16, 136, 161, 33});
+    CheckBox6 = makeCheckBox(this, "CheckBox6", QStringLiteral("Show right answer "), {16, 176, 169, 33});
+    CheckBox5 = makeCheckBox(this, "CheckBox5", QStringLiteral("Time limit"), {16, 224, 89, 33});
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(104, 230, 33, 27);
+    Edit1->setMaxLength(secondsMaxLength);
+    DigitKeyFilter::install(Edit1);
+
+    Label1 = new QLabel(QStringLiteral("secs"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(144, 230);
+    Label1->adjustSize();
+
+    CheckBox7 = makeCheckBox(this, "CheckBox7", QStringLiteral("Multiple choice"), {16, 272, 161, 41});
+
+    Button1 = makeButton(this, "Button1", QStringLiteral("OK"), {16, 336, 73, 25});
+    Button2 = makeButton(this, "Button2", QStringLiteral("Cancel"), {112, 336, 73, 25});
+
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+    FormCreate();
+}
+
+void TForm2::FormCreate()
+{
+    const OptionsEntries shown = OptionsEntries::fromSettings(m_settings);
+    CheckBox1->setChecked(shown.kinds[0]);
+    CheckBox2->setChecked(shown.kinds[1]);
+    CheckBox3->setChecked(shown.kinds[2]);
+    CheckBox4->setChecked(shown.kinds[3]);
+    CheckBox6->setChecked(shown.showAnswer);
+    CheckBox5->setChecked(shown.timeLimited);
+    Edit1->setText(shown.timeLimitText);
+    CheckBox7->setChecked(shown.multipleChoice);
+}
+
+OptionsEntries TForm2::entries() const
+{
+    OptionsEntries entries;
+    entries.kinds
+        = {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked()};
+    entries.showAnswer = CheckBox6->isChecked();
+    entries.timeLimited = CheckBox5->isChecked();
+    entries.timeLimitText = Edit1->text();
+    entries.multipleChoice = CheckBox7->isChecked();
+    return entries;
+}
+
+void TForm2::Button1Click()
+{
+    const QString problem = entries().applyTo(m_settings);
+    if (!problem.isEmpty()) {
+        m_platform.message(this, problem);
+        return;
+    }
+    accept();
+}
+
+void TForm2::Button2Click()
+{
+    reject();
+}
+
+} // namespace tallowin::drill

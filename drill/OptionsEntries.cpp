@@ -1,0 +1,79 @@
+#include "OptionsEntries.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tallowin::drill {
+
+namespace {
+
+const QString noKindMessage = QStringLiteral("Please select at least one question type.");
+const QString noTimeLimitMessage = QStringLiteral("Please enter a valid time limit");
+const QString shortTimeLimitMessage = QStringLiteral("Time limit can be at least 5 secs.");
+
+// The number a text of plain decimal digits spells; nothing for any other text
+// (the seconds box holds at most three digits, so it always fits).
+std::optional<qint32> wholeNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    qint32 value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+OptionsEntries OptionsEntries::fromSettings(const DrillSettings &settings)
+{
+    OptionsEntries entries;
+    const int inUse = std::min<int>(settings.OpCount, DrillSettings::KindCount);
+    for (int i = 0; i < inUse; ++i) {
+        const int kind = settings.Ops[i];
+        if (kind < DrillSettings::KindCount)
+            entries.kinds[kind] = true;
+    }
+    entries.showAnswer = settings.ShowAnswer;
+    entries.timeLimited = settings.TimeLimited;
+    if (settings.TimeLimited)
+        entries.timeLimitText = QString::number(settings.TimeLimit);
+    entries.multipleChoice = settings.MultipleChoice;
+    return entries;
+}
+
+QString OptionsEntries::applyTo(DrillSettings &settings) const
+{
+    int count = 0;
+    for (int kind = 0; kind < DrillSettings::KindCount; ++kind) {
+        if (kinds[kind])
+            settings.Ops[count++] = quint8(kind);
+    }
+    if (count == 0)
+        return noKindMessage;
+    settings.OpCount = quint8(count);
+    settings.ShowAnswer = showAnswer;
+    settings.MultipleChoice = multipleChoice;
+
+    if (!timeLimited) {
+        // The seconds are kept for the next time the limit is switched on.
+        settings.TimeLimited = false;
+        return {};
+    }
+    // "0" is no time limit at all; "00" reads as a number, just too small. Text
+    // that is not a whole number (only pasting can put it there) is no valid
+    // time limit either.
+    const std::optional<qint32> seconds = wholeNumber(timeLimitText);
+    if (!seconds || timeLimitText == QLatin1String("0"))
+        return noTimeLimitMessage;
+    if (*seconds < DrillSettings::ShortestTimeLimit)
+        return shortTimeLimitMessage;
+    settings.TimeLimit = *seconds;
+    settings.TimeLimited = true;
+    return {};
+}
+
+} // namespace tallowin::drill
