@@ -1,0 +1,20 @@
+#include "AppDir.h"
+#include "HelpLauncher.h"
+#include "QtPlatform.h"
+#include "SettingsKey.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+// Stands in for an installed program in the install test. Copied into an install's bin
+// folder, it finds the install folder exactly as the programs do (the standard settings
+// paths, then readAppDir), prints it, and exits with 0 only when the help file is there.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    tallowin::QtPlatform platform(QStringLiteral("Tallowin"));
+    tallowin::SettingsKey key;
+    const QString folder = tallowin::readAppDir(key, platform);
+    QTextStream(stdout) << folder << Qt::endl;
+    return platform.fileExists(tallowin::helpFilePath(folder)) ? 0 : 1;
+}

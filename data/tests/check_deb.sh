@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree into a temporary folder and checks its
+# control fields and its files.
+#   check_deb.sh CPACK BUILD_DIR
+set -uo pipefail
+
+cpack=$1
+build=$2
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" > "$tmp/cpack.log" 2>&1; then
+    cat "$tmp/cpack.log"
+    echo "FAIL: cpack could not build the package"
+    exit 1
+fi
+debs=("$tmp"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "FAIL: expected one package, found: ${debs[*]}"
+    exit 1
+fi
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+field() {
+    dpkg-deb --field "$deb" "$1"
+}
+
+[ "$(field Package)" = "tallowin" ] || fail "Package is '$(field Package)'"
+[ "$(field Maintainer)" = "Zorvane <info@zorvane.example>" ] || fail "Maintainer is '$(field Maintainer)'"
+case "$(field Section)" in
+education | games) ;;
+*) fail "Section is '$(field Section)'" ;;
+esac
+depends=$(field Depends)
+for needed in libqt6widgets6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
+    [[ ",$depends," == *[,\ ]"$needed"[\ ,\(]* ]] || fail "Depends lacks $needed: $depends"
+done
+recommends=$(field Recommends)
+[[ "$recommends" == *xchm* ]] || fail "Recommends lacks a help viewer: $recommends"
+
+dpkg-deb --contents "$deb" > "$tmp/contents.txt" || fail "dpkg-deb cannot list the package"
+# The paths alone, without "./" and symlink targets.
+awk '{ print $6 }' "$tmp/contents.txt" | sed 's|^\./|/|; s|/$||' > "$tmp/paths.txt"
+
+expect_path() {
+    grep -qxF "$1" "$tmp/paths.txt" || fail "the package lacks $1"
+}
+for program in tallowin-game tallowin; do
+    expect_path "/usr/bin/$program"
+    expect_path "/usr/share/applications/$program.desktop"
+    expect_path "/usr/share/icons/hicolor/scalable/apps/$program.svg"
+    for size in 16 32 48 64 128 256; do
+        expect_path "/usr/share/icons/hicolor/${size}x${size}/apps/$program.png"
+    done
+done
+expect_path /usr/share/tallowin/tallowin.chm
+expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml
+expect_path /usr/share/metainfo/org.example.zorvane.tallowin.metainfo.xml
+expect_path /etc/xdg/Zorvane/Tallowin.reg
+
+while IFS= read -r path; do
+    case "$path" in
+    "" | /usr | /usr/* | /etc | /etc/xdg | /etc/xdg/Zorvane | /etc/xdg/Zorvane/Tallowin.reg) ;;
+    *) fail "the package installs $path" ;;
+    esac
+done < "$tmp/paths.txt"
+
+dpkg-deb --extract "$deb" "$tmp/root"
+grep -qxF '"AppPath"="/usr/share/tallowin"' "$tmp/root/etc/xdg/Zorvane/Tallowin.reg" \
+    || fail "the machine-wide file does not name /usr/share/tallowin: $(cat "$tmp/root/etc/xdg/Zorvane/Tallowin.reg")"
+
+dpkg-deb --control "$deb" "$tmp/control"
+grep -qxF /etc/xdg/Zorvane/Tallowin.reg "$tmp/control/conffiles" 2> /dev/null \
+    || fail "the machine-wide file is not a conffile"
+
+echo "--- control"
+dpkg-deb --field "$deb"
+echo "--- files"
+cat "$tmp/contents.txt"
+
+if [ "$failures" -gt 0 ]; then
+    echo "debian package: $failures checks failed"
+    exit 1
+fi
+echo "debian package: all checks passed"

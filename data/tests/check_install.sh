@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Installs a build as a user would and checks what lands where:
+#   1. `cmake --install --prefix` to a folder chosen only at install time, whose name holds
+#      a double quote, which the settings file must escape, and other awkward characters;
+#   2. a staged system install (DESTDIR, prefix /usr), as a package build does it.
+# In both, the programs' files, the help file, the menu entries, the icons and the
+# metainfo must be there, the machine-wide settings file must name the help folder, and
+# nothing may go into the user's own folders.
+#   check_install.sh CMAKE BUILD_DIR APPDIR_PROBE [APPSTREAMCLI]
+set -uo pipefail
+
+cmake=$1
+build=$2
+probe=$3
+appstreamcli=${4:-}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# A home of its own: an install must leave it untouched.
+export HOME="$tmp/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_DATA_HOME="$HOME/.local/share"
+mkdir -p "$HOME" "$tmp/elsewhere"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+expect_file() {
+    [ -f "$1" ] && [ -s "$1" ] || fail "missing or empty: $1"
+}
+
+expect_png() {
+    local file=$1 size=$2
+    if [ ! -f "$file" ]; then
+        fail "missing: $file"
+        return
+    fi
+    # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
+    local header
+    header=$(od -An -tx1 -N24 "$file" | tr -d ' \n')
+    [ "${header:0:16}" = "89504e470d0a1a0a" ] || fail "not a PNG: $file"
+    local width=$((16#${header:32:8})) height=$((16#${header:40:8}))
+    [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$file is ${width}x${height}, not ${size}x${size}"
+}
+
+# The settings file's text for an AppPath, quoted as the programs read it.
+expected_settings() {
+    local path=$1
+    path=${path//\\/\\\\}
+    path=${path//\"/\\\"}
+    printf 'Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n"AppPath"="%s"\n' "$path"
+}
+
+expect_settings_file() {
+    local file=$1 app_path=$2
+    if [ ! -f "$file" ]; then
+        fail "missing machine-wide settings file: $file"
+        return
+    fi
+    [ "$(cat "$file")" = "$(expected_settings "$app_path")" ] \
+        || fail "$file should name $app_path; it reads:"$'\n'"$(cat "$file")"
+}
+
+# Every file the install reports must lie under root.
+expect_installed_under() {
+    local log=$1 root=$2 path
+    local count=0
+    while IFS= read -r path; do
+        count=$((count + 1))
+        case "$path" in
+        "$root"/*) ;;
+        *) fail "installed outside $root: $path" ;;
+        esac
+    done < <(sed -n 's/^-- \(Installing\|Up-to-date\): //p' "$log")
+    [ "$count" -gt 0 ] || fail "the install reported no files"
+}
+
+expect_layout() {
+    local root=$1 # the install prefix as seen on disk
+    for program in tallowin-game tallowin; do
+        [ -x "$root/bin/$program" ] || fail "missing program: $root/bin/$program"
+        expect_file "$root/share/applications/$program.desktop"
+        expect_file "$root/share/icons/hicolor/scalable/apps/$program.svg"
+        for size in 16 32 48 64 128 256; do
+            expect_png "$root/share/icons/hicolor/${size}x${size}/apps/$program.png" "$size"
+        done
+    done
+    expect_file "$root/share/tallowin/tallowin.chm"
+    expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"
+    expect_file "$root/share/metainfo/org.example.zorvane.tallowin.metainfo.xml"
+}
+
+echo "== install to a prefix given only at install time"
+# (CMake itself turns backslashes in install paths into slashes, so none is tried here.)
+prefix="$tmp/Zoë's \"games\" here"
+if ! "$cmake" --install "$build" --prefix "$prefix" > "$tmp/prefix.log" 2>&1; then
+    cat "$tmp/prefix.log"
+    fail "cmake --install --prefix failed"
+fi
+expect_layout "$prefix"
+expect_installed_under "$tmp/prefix.log" "$prefix"
+expect_settings_file "$prefix/etc/xdg/Zorvane/Tallowin.reg" "$prefix/share/tallowin"
+
+# Started from its bin folder and from another folder, with no system configuration,
+# a program finds the installed help folder through the file beside its install.
+cp "$probe" "$prefix/bin/"
+found=$(cd "$tmp/elsewhere" && XDG_CONFIG_DIRS="$tmp/no-such-folder" "$prefix/bin/$(basename "$probe")")
+status=$?
+[ "$found" = "$prefix/share/tallowin" ] || fail "an installed program reads the install folder as '$found'"
+[ "$status" -eq 0 ] || fail "an installed program does not find the help file in '$found'"
+
+# The same reader outside any install falls back to the current folder and misses the
+# help file: the check above is one that can fail.
+found=$(cd "$tmp/elsewhere" && XDG_CONFIG_DIRS="$tmp/no-such-folder" "$probe")
+status=$?
+[ "$found" = "$tmp/elsewhere" ] && [ "$status" -eq 1 ] \
+    || fail "outside an install the reader gives '$found' (status $status), not the current folder without help"
+
+echo "== staged system install (DESTDIR, prefix /usr)"
+stage="$tmp/stage"
+if ! DESTDIR="$stage" "$cmake" --install "$build" --prefix /usr > "$tmp/stage.log" 2>&1; then
+    cat "$tmp/stage.log"
+    fail "DESTDIR install failed"
+fi
+expect_layout "$stage/usr"
+expect_installed_under "$tmp/stage.log" "$stage"
+expect_settings_file "$stage/etc/xdg/Zorvane/Tallowin.reg" "/usr/share/tallowin"
+[ ! -e "$stage/usr/etc" ] || fail "a system install put configuration under /usr/etc"
+
+if [ -n "$appstreamcli" ]; then
+    # Metainfo, menu entries and icons checked together, as a software centre sees them.
+    "$appstreamcli" validate-tree --no-net "$stage" > "$tmp/tree.log" 2>&1 \
+        || fail "appstreamcli validate-tree: $(cat "$tmp/tree.log")"
+fi
+
+leftovers=$(find "$HOME" -mindepth 1)
+[ -z "$leftovers" ] || fail "the install wrote into the user's folders:"$'\n'"$leftovers"
+
+if [ "$failures" -gt 0 ]; then
+    echo "install layout: $failures checks failed"
+    exit 1
+fi
+echo "install layout: all checks passed"

@@ -1,0 +1,24 @@
+# Compiles the help file and fails on any warning, so that a page missing from the
+# project or a broken link between pages stops the build instead of shipping.
+#   CHMCMD        the CHM compiler
+#   PROJECT_FILE  the .hhp project; the pages are read from its folder
+#   OUTPUT        the .chm that the project names, written to the current folder
+
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(
+    COMMAND "${CHMCMD}" "${PROJECT_FILE}"
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors)
+string(REGEX MATCHALL "[^\n]*(Warning|Error|[Ee]xception)[^\n]*" problems "${output}\n${errors}")
+if(NOT result EQUAL 0 OR problems OR NOT EXISTS "${OUTPUT}")
+    # chmcmd leaves an empty or partial file behind when it fails.
+    file(REMOVE "${OUTPUT}")
+    message(FATAL_ERROR "Building the help file failed (${CHMCMD} exit code ${result}):\n${output}\n${errors}")
+endif()
+file(SIZE "${OUTPUT}" size)
+if(size EQUAL 0)
+    file(REMOVE "${OUTPUT}")
+    message(FATAL_ERROR "${CHMCMD} wrote an empty help file:\n${output}\n${errors}")
+endif()

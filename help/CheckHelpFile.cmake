@@ -1,0 +1,85 @@
+# Checks the compiled help file HELP_FILE against its sources in HELP_DIR with the
+# CHM lister CHMLS: every compiled-in file is inside, and the table of contents and
+# the index that a viewer shows hold the same entries as their sources.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(problems "")
+
+execute_process(
+    COMMAND "${CHMLS}" --name-only list "${HELP_FILE}"
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE listing
+    ERROR_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${CHMLS} cannot list ${HELP_FILE} (exit code ${result})")
+endif()
+string(REPLACE "\n" ";" inside "${listing}")
+
+file(STRINGS "${HELP_DIR}/tallowin.hhp" project_lines)
+set(expected contents.hhc index.hhk)
+set(in_files_section FALSE)
+foreach(line IN LISTS project_lines)
+    string(STRIP "${line}" line)
+    if(line MATCHES "^\\[(.*)\\]$")
+        set(in_files_section FALSE)
+        if(CMAKE_MATCH_1 STREQUAL "FILES")
+            set(in_files_section TRUE)
+        endif()
+    elseif(in_files_section AND NOT line STREQUAL "")
+        list(APPEND expected "${line}")
+    endif()
+endforeach()
+# The system file carries the title and default page; the others are the viewer's
+# binary index and the full-text search.
+list(APPEND expected "#SYSTEM" "$WWKeywordLinks/BTree" "$FIftiMain")
+foreach(file IN LISTS expected)
+    if(NOT "/${file}" IN_LIST inside)
+        list(APPEND problems "${file} is not in ${HELP_FILE}")
+    endif()
+endforeach()
+
+function(locals_of file out)
+    file(READ "${file}" text)
+    string(REGEX MATCHALL "name=\"Local\" value=\"[^\"]*\"" found "${text}")
+    list(TRANSFORM found REPLACE "^.*value=\"([^\"]*)\"$" "\\1")
+    list(SORT found)
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+set(scratch "${CMAKE_CURRENT_BINARY_DIR}/help-file-check")
+if(DEFINED SCRATCH_DIR)
+    set(scratch "${SCRATCH_DIR}")
+endif()
+file(MAKE_DIRECTORY "${scratch}")
+foreach(part IN ITEMS toc index)
+    if(part STREQUAL "toc")
+        set(source "${HELP_DIR}/contents.hhc")
+    else()
+        set(source "${HELP_DIR}/index.hhk")
+    endif()
+    file(REMOVE "${scratch}/${part}.txt")
+    execute_process(
+        COMMAND "${CHMLS}" extract${part} "${HELP_FILE}" "${scratch}/${part}.txt"
+        OUTPUT_QUIET ERROR_QUIET)
+    if(NOT EXISTS "${scratch}/${part}.txt")
+        list(APPEND problems "the ${part} cannot be read back from ${HELP_FILE}")
+        continue()
+    endif()
+    locals_of("${scratch}/${part}.txt" compiled)
+    locals_of("${source}" written)
+    if(NOT compiled STREQUAL written)
+        list(JOIN compiled " " compiled)
+        list(JOIN written " " written)
+        list(APPEND problems "the ${part} in ${HELP_FILE} differs from ${source}: it links ${compiled} where the source links ${written}")
+    endif()
+endforeach()
+
+list(LENGTH problems count)
+foreach(problem IN LISTS problems)
+    message("${problem}")
+endforeach()
+message("Help file: ${count} problems")
+if(count GREATER 0)
+    message(FATAL_ERROR "${HELP_FILE} does not hold what its sources say.")
+endif()
