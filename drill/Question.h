@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace tallowin::drill {
+
+// The four kinds of question, numbered as the drill's settings store them.
+enum class QuestionKind {
+    Addition = 0,
+    Subtraction = 1,
+    Multiplication = 2,
+    Division = 3,
+};
+
+// One question as the question area is to show it. Labels are named as in the
+// question area; what a question leaves out stays as it was.
+struct Question
+{
+    QuestionKind kind = QuestionKind::Addition;
+    // Every number of the written-out sum, plain, in the order the hidden one is chosen
+    // from: addition and subtraction A, B, result; multiplication A, B, first and second
+    // partial product, product; division divisor, quotient, dividend, first partial
+    // product, first difference, second partial product, remainder.
+    QList<int> numbers;
+    int hidden = 0; // index into numbers of the number with the hidden digits
+    // Visibility of the inner layers; empty where the question leaves a layer as it was.
+    std::optional<bool> panel3Visible;
+    std::optional<bool> panel4Visible;
+    std::optional<bool> panel5Visible;
+    // Text of every number label of the question's layer, hidden digits already "?".
+    QMap<QString, QString> texts;
+    // Labels whose place or width follows from the numbers.
+    QMap<QString, QRect> geometry;
+    QString markLabel;
+    QString markText;
+    int markLeft = 0;
+    int markTop = 0;
+};
+
+} // namespace tallowin::drill

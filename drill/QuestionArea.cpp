@@ -1,0 +1,158 @@
+#include "QuestionArea.h"
+
+#include "DigitLabel.h"
+#include "Fonts.h"
+#include "MarkLabel.h"
+#include "Question.h"
+#include "QuestionLayout.h"
+
+#include <QLabel>
+
+namespace tallowin::drill {
+
+QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
+{
+    m_layers << this;
+    makeLayer(this);
+    setObjectName(QuestionLayout::layerNames()[0]);
+    setFixedSize(QuestionLayout::PanelWidth, QuestionLayout::PanelHeight);
+
+    QList<QLabel *> marks;
+    for (const LabelDesign &design : QuestionLayout::labels()) {
+        // Each layer comes after the labels of the one it lies in, so it stacks above them.
+        while (m_layers.size() <= design.layer) {
+            auto *panel = new QFrame(m_layers.last());
+            makeLayer(panel);
+            panel->setObjectName(QuestionLayout::layerNames()[m_layers.size()]);
+            panel->setGeometry(0, 0, QuestionLayout::PanelWidth, QuestionLayout::PanelHeight);
+            m_layers << panel;
+        }
+        QWidget *layer = m_layers[design.layer];
+        QLabel *label = nullptr;
+        switch (design.role) {
+        case LabelRole::Number:
+            label = new DigitLabel(layer);
+            break;
+        case LabelRole::Sign:
+            label = new QLabel(layer);
+            label->setFont(timesFontFullHinting(QuestionLayout::NumberFontPixels));
+            label->setMargin(0);
+            label->setIndent(0);
+            break;
+        case LabelRole::Line: {
+            label = new QLabel(layer);
+            label->setAutoFillBackground(true);
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window, Qt::black);
+            label->setPalette(colours);
+            break;
+        }
+        case LabelRole::Mark:
+            label = new MarkLabel(layer);
+            marks << label;
+            break;
+        }
+        label->setObjectName(design.name);
+        label->setAlignment(design.alignment);
+        label->setGeometry(design.geometry);
+        label->setText(design.text);
+        m_labels.insert(design.name, label);
+    }
+    for (QLabel *mark : std::as_const(marks))
+        bringToFront(mark);
+
+    Panel3 = m_layers[1];
+    Panel4 = m_layers[2];
+    Panel5 = m_layers[3];
+
+    const auto number = [this](const char *name) {
+        return qobject_cast<DigitLabel *>(label(QLatin1String(name)));
+    };
+    const auto plain = [this](const char *name) {
+        return label(QLatin1String(name));
+    };
+    const auto mark = [this](const char *name) {
+        return qobject_cast<MarkLabel *>(label(QLatin1String(name)));
+    };
+    Label1 = number("Label1");
+    Label11 = plain("Label11");
+    Label2 = number("Label2");
+    Label8 = plain("Label8");
+    Label3 = number("Label3");
+    Label39 = mark("Label39");
+    Label16 = number("Label16");
+    Label18 = plain("Label18");
+    Label14 = number("Label14");
+    Label15 = plain("Label15");
+    Label17 = number("Label17");
+    Label40 = mark("Label40");
+    Label21 = number("Label21");
+    Label23 = plain("Label23");
+    Label19 = number("Label19");
+    Label20 = plain("Label20");
+    Label22 = number("Label22");
+    Label24 = number("Label24");
+    Label26 = plain("Label26");
+    Label25 = number("Label25");
+    Label41 = mark("Label41");
+    Label29 = number("Label29");
+    Label28 = plain("Label28");
+    Label31 = plain("Label31");
+    Label27 = number("Label27");
+    Label30 = number("Label30");
+    Label33 = number("Label33");
+    Label34 = plain("Label34");
+    Label36 = number("Label36");
+    Label37 = number("Label37");
+    Label35 = plain("Label35");
+    Label32 = number("Label32");
+    Label42 = mark("Label42");
+}
+
+void QuestionArea::makeLayer(QFrame *panel)
+{
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(colours);
+}
+
+void QuestionArea::bringToFront(QLabel *mark) const
+{
+    // Above its own layer's labels, yet under the layers that lie inside its own.
+    mark->raise();
+    const qsizetype layer = m_layers.indexOf(qobject_cast<QFrame *>(mark->parentWidget()));
+    if (layer >= 0 && layer + 1 < m_layers.size())
+        m_layers[layer + 1]->raise();
+}
+
+QLabel *QuestionArea::label(const QString &name) const
+{
+    return m_labels.value(name);
+}
+
+void QuestionArea::showQuestion(const Question &question)
+{
+    if (question.panel3Visible)
+        Panel3->setVisible(*question.panel3Visible);
+    if (question.panel4Visible)
+        Panel4->setVisible(*question.panel4Visible);
+    if (question.panel5Visible)
+        Panel5->setVisible(*question.panel5Visible);
+
+    for (auto it = question.texts.cbegin(); it != question.texts.cend(); ++it)
+        label(it.key())->setText(it.value());
+    for (auto it = question.geometry.cbegin(); it != question.geometry.cend(); ++it)
+        label(it.key())->setGeometry(it.value());
+
+    QLabel *mark = label(question.markLabel);
+    mark->setText(question.markText);
+    mark->adjustSize();
+    mark->move(question.markLeft, question.markTop);
+    bringToFront(mark);
+}
+
+} // namespace tallowin::drill

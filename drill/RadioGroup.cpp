@@ -1,0 +1,77 @@
+#include "RadioGroup.h"
+
+#include "Fonts.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tallowin::drill {
+
+namespace {
+constexpr int GroupWidth = 89;
+constexpr int GroupHeight = 209;
+constexpr int CaptionPixels = 19;
+} // namespace
+
+RadioGroup::RadioGroup(QWidget *parent)
+    : QGroupBox(parent), m_group(new QButtonGroup(this)), m_layout(new QVBoxLayout(this))
+{
+    resize(GroupWidth, GroupHeight);
+    setFont(timesFont(CaptionPixels, false, true));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    colours.setColor(QPalette::ButtonText, Qt::white);
+    setPalette(colours);
+}
+
+QStringList RadioGroup::items() const
+{
+    QStringList texts;
+    for (const QRadioButton *button : m_buttons)
+        texts << button->text();
+    return texts;
+}
+
+void RadioGroup::setItems(const QStringList &items)
+{
+    for (QRadioButton *button : std::as_const(m_buttons)) {
+        m_group->removeButton(button);
+        delete button;
+    }
+    m_buttons.clear();
+    for (const QString &text : items) {
+        auto *button = new QRadioButton(text, this);
+        m_group->addButton(button, int(m_buttons.size()));
+        // Equal stretches spread the items evenly down the group.
+        m_layout->addWidget(button, 1);
+        m_buttons << button;
+    }
+}
+
+int RadioGroup::itemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QRadioButton *chosen = button(index)) {
+        chosen->setChecked(true);
+        return;
+    }
+    // An exclusive group never lets its last checked button go.
+    m_group->setExclusive(false);
+    for (QRadioButton *other : std::as_const(m_buttons))
+        other->setChecked(false);
+    m_group->setExclusive(true);
+}
+
+QRadioButton *RadioGroup::button(int index) const
+{
+    return index >= 0 && index < m_buttons.size() ? m_buttons[index] : nullptr;
+}
+
+} // namespace tallowin::drill
