@@ -1,11 +1,6 @@
-#include <QApplication>
-#include <QWidget>
+#include "DrillProgram.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tallowin"));
-    window.show();
-    return app.exec();
+    return tallowin::drill::runDrill(argc, argv);
 }

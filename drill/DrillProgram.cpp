@@ -1,0 +1,22 @@
+#include "DrillProgram.h"
+
+#include "DrillWindow.h"
+#include "ProgramContext.h"
+#include "QtPlatform.h"
+#include "Random.h"
+
+#include <QApplication>
+
+namespace tallowin::drill {
+
+int runDrill(int &argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QtPlatform platform(QStringLiteral("Tallowin"));
+    Random random;
+    TForm1 window(ProgramContext {platform, random, SettingsPaths::standard()});
+    window.show();
+    return app.exec();
+}
+
+} // namespace tallowin::drill

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "DrillSettings.h"
+#include "QuestionMaker.h"
+#include "SettingsKey.h"
+
+#include <QWidget>
+
+class QLabel;
+class QFrame;
+class QPushButton;
+
+namespace tallowin {
+class Platform;
+class Timer;
+struct ProgramContext;
+} // namespace tallowin
+
+namespace tallowin::drill {
+
+class QuestionArea;
+class RadioGroup;
+
+// The drill window: asks one written-out sum after another, takes typed digits or one
+// of four choices, judges, keeps the score and runs the per-question countdown. It holds
+// the drill settings as its own fields; the Options dialog edits them in place.
+class TForm1 : public QWidget, public DrillSettings, public QuestionMaker
+{
+    Q_OBJECT
+public:
+    explicit TForm1(const ProgramContext &context, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    static constexpr int ClientWidth = 257;
+    static constexpr int ClientHeight = 389;
+    static constexpr QPoint StartPosition {372, 171};
+
+    QuestionArea *Panel1;
+    QPushButton *Button5; // "?": help
+    RadioGroup *RadioGroup1;
+    QLabel *StaticText1; // the typed digits
+    QPushButton *Button1; // "Check", pressed by Enter
+    QPushButton *Button3; // "Options"
+    QPushButton *Button4; // "Info"
+    QPushButton *Button2; // "Exit"
+    QFrame *Panel2; // the score
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7; // right answers
+    QLabel *Label9; // wrong answers
+    QLabel *Label10; // all answers
+    QLabel *Label12;
+    QLabel *Label13; // seconds left
+    Timer *Timer1;
+
+    qint32 RightCount = 0;
+    qint32 WrongCount = 0;
+    qint32 TimeLeft = 0;
+
+public Q_SLOTS:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Timer1Timer();
+
+public:
+    // The window's key handlers, which see the keys the focused control passes on.
+    void FormKeyPress(QChar key);
+    void FormKeyDown(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormCreate();
+    void NextQuestion();
+    void CheckAnswer();
+    void AskAddition();
+    void AskSubtraction();
+    void AskMultiplication();
+    void AskDivision();
+    void FillChoices();
+    void showQuestion(const Question &question);
+    void showAnswerMode();
+    void buildControls();
+
+    Platform &m_platform;
+    Random &m_random;
+    const SettingsPaths m_settingsPaths;
+};
+
+} // namespace tallowin::drill

@@ -1,0 +1,446 @@
+#include "DrillWindow.h"
+#include "InfoWindow.h"
+#include "OptionsDialog.h"
+#include "ProgramContext.h"
+#include "QuestionArea.h"
+#include "RadioGroup.h"
+#include "TestPlatform.h"
+#include "Timer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace tallowin;
+using namespace tallowin::drill;
+
+namespace {
+
+// The stored settings of a run, as the settings file holds them.
+QByteArray stored(bool multipleChoice, bool timeLimited, int timeLimit = 30, bool showAnswer = true)
+{
+    return QByteArray("[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n")
+        + "\"multc\"=dword:" + QByteArray::number(multipleChoice ? 1 : 0).rightJustified(8, '0') + "\n"
+        + "\"tlimited\"=dword:" + QByteArray::number(timeLimited ? 1 : 0).rightJustified(8, '0') + "\n"
+        + "\"showr\"=dword:" + QByteArray::number(showAnswer ? 1 : 0).rightJustified(8, '0') + "\n"
+        + "\"timelimit\"=dword:" + QByteArray::number(timeLimit, 16).rightJustified(8, '0') + "\n";
+}
+
+// One run of the drill with its own settings folder and a fixed clock.
+class Drill
+{
+public:
+    explicit Drill(const QByteArray &settings = {}, qint64 clock = 20261215)
+    {
+        if (!settings.isEmpty())
+            temp.writeUserFile(settings);
+        start(clock);
+    }
+
+    void start(qint64 clock = 20261215)
+    {
+        form.reset();
+        platform.clock = clock;
+        form = std::make_unique<TForm1>(ProgramContext {platform, random, temp.paths()});
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Keys go where the player's keyboard sends them: to the control with the focus.
+    QWidget *keyTarget() const
+    {
+        QWidget *focused = QApplication::focusWidget();
+        return focused && form->isAncestorOf(focused) ? focused : form.get();
+    }
+    void type(const QString &text) { QTest::keyClicks(keyTarget(), text); }
+    void press(Qt::Key key) { QTest::keyClick(keyTarget(), key); }
+    void check() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            form->Timer1->tick();
+    }
+    QString score() const
+    {
+        return form->Label7->text() + QLatin1Char('/') + form->Label9->text() + QLatin1Char('/')
+            + form->Label10->text();
+    }
+    // A wrong answer of the current question's length.
+    QString wrongAnswer() const
+    {
+        QString wrong = form->Answer;
+        wrong[0] = wrong.at(0) == QLatin1Char('9') ? QLatin1Char('1') : QChar(wrong.at(0).unicode() + 1);
+        return wrong;
+    }
+
+    TestPlatform platform;
+    Random random;
+    TempSettings temp;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+class TstDrillWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void startsAsDesigned();
+    void firstQuestionFollowsTheDraws_data();
+    void firstQuestionFollowsTheDraws();
+    void typedDigits();
+    void typedJudging_data();
+    void typedJudging();
+    void wrongWithoutShowingTheAnswer();
+    void multipleChoiceKeys();
+    void multipleChoiceJudging_data();
+    void multipleChoiceJudging();
+    void countdownTimesOut_data();
+    void countdownTimesOut();
+    void ticksDuringTheWrongAnswerMessageJudgeNothing();
+    void infoPausesTheCountdown();
+    void noTimeLimitNeverTimesOut();
+    void optionsReplacesTheQuestion();
+    void optionsChangesTheAnswerMode();
+    void onlyExitStoresTheSettings();
+    void helpWithoutTheFile();
+};
+
+void TstDrillWindow::startsAsDesigned()
+{
+    Drill drill;
+    TForm1 &form = *drill.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tallowin"));
+    QCOMPARE(form.size(), QSize(257, 389));
+    QCOMPARE(form.pos(), QPoint(372, 171));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(drill.score(), QStringLiteral("0/0/0"));
+    QVERIFY(form.StaticText1->isVisible());
+    QVERIFY(form.RadioGroup1->items().isEmpty());
+    QVERIFY(form.Label12->isVisible());
+    QCOMPARE(form.Label13->text(), QStringLiteral("30"));
+    QVERIFY(form.Timer1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 220, 192));
+    QCOMPARE(form.Panel2->palette().color(QPalette::Window), QColor(166, 202, 240));
+    QCOMPARE(form.Label13->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    const QList<QPair<QWidget *, QRect>> places {{form.Panel1, {0, 0, 169, 209}},
+        {form.Button5, {2, 2, 23, 23}}, {form.RadioGroup1, {168, 0, 89, 209}},
+        {form.StaticText1, {192, 88, 35, 30}}, {form.Button1, {184, 216, 65, 25}},
+        {form.Button3, {184, 296, 65, 25}}, {form.Button4, {184, 328, 65, 25}},
+        {form.Button2, {184, 360, 65, 25}}, {form.Panel2, {0, 208, 169, 185}}};
+    for (const auto &[widget, place] : places)
+        QCOMPARE(widget->geometry(), place);
+    QCOMPARE(form.Label7->pos(), QPoint(80, 24));
+    QCOMPARE(form.Label13->pos(), QPoint(104, 112));
+    // The help button and the typed digits stand above what they sit on.
+    QCOMPARE(form.childAt(10, 10), form.Button5);
+    QCOMPARE(form.childAt(209, 103), form.StaticText1);
+}
+
+void TstDrillWindow::firstQuestionFollowsTheDraws_data()
+{
+    // The kind is the first draw after seeding from the clock: seed := clock mod 2^32,
+    // seed := seed * 134775813 + 1, kind = (seed * 4) >> 32 (worked out by hand below).
+    QTest::addColumn<qint64>("clock");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("seed 0: seed 1 -> 0") << qint64(0) << 0;
+    QTest::newRow("seed 8: seed 1078206505 -> 1") << qint64(8) << 1;
+    QTest::newRow("seed 16: seed 2156413009 -> 2") << qint64(16) << 2;
+    QTest::newRow("seed 24: seed 3234619513 -> 3") << qint64(24) << 3;
+    QTest::newRow("2^32 + 24 is taken mod 2^32") << (qint64(1) << 32) + 24 << 3;
+}
+
+void TstDrillWindow::firstQuestionFollowsTheDraws()
+{
+    QFETCH(qint64, clock);
+    QFETCH(int, kind);
+    Drill drill({}, clock);
+    const QuestionArea *area = drill.form->Panel1;
+    QCOMPARE(area->Panel3->isVisibleTo(area), kind >= 1);
+    QCOMPARE(area->Panel4->isVisibleTo(area), kind >= 2);
+    QCOMPARE(area->Panel5->isVisibleTo(area), kind >= 3);
+    QCOMPARE(drill.form->RadioGroup1->caption(), drill.form->Caption);
+}
+
+void TstDrillWindow::typedDigits()
+{
+    Drill drill(stored(false, false));
+    TForm1 &form = *drill.form;
+    form.Answer = QStringLiteral("47");
+    form.Button3->setFocus();
+    drill.type(QStringLiteral("4"));
+    QCOMPARE(form.StaticText1->text(), QStringLiteral("4"));
+    QCOMPARE(QApplication::focusWidget(), form.Button1); // so that Enter then checks
+    drill.type(QStringLiteral("a7-9"));
+    QCOMPARE(form.StaticText1->text(), QStringLiteral("47")); // the third digit is dropped
+    drill.press(Qt::Key_Up); // the choices keys do nothing in typed mode
+    drill.press(Qt::Key_Down);
+    QCOMPARE(form.StaticText1->text(), QStringLiteral("47"));
+    drill.press(Qt::Key_Backspace);
+    QCOMPARE(form.StaticText1->text(), QStringLiteral("4"));
+    drill.press(Qt::Key_Backspace);
+    drill.press(Qt::Key_Backspace); // nothing left to remove
+    QCOMPARE(form.StaticText1->text(), QString());
+    drill.type(QStringLiteral("47"));
+    drill.press(Qt::Key_Return);
+    QCOMPARE(drill.score(), QStringLiteral("1/0/1"));
+    QCOMPARE(form.StaticText1->text(), QString()); // the next question starts empty
+}
+
+void TstDrillWindow::typedJudging_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("two digits") << QStringLiteral("47") << QStringLiteral("47") << true;
+    QTest::newRow("one of two digits") << QStringLiteral("47") << QStringLiteral("4") << false;
+    QTest::newRow("7 is not 07") << QStringLiteral("07") << QStringLiteral("7") << false;
+    QTest::newRow("leading zero") << QStringLiteral("07") << QStringLiteral("07") << true;
+    QTest::newRow("nothing typed") << QStringLiteral("3") << QString() << false;
+    QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0") << true;
+}
+
+void TstDrillWindow::typedJudging()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    Drill drill(stored(false, false));
+    drill.check(); // one answer already counted, to see the counts move from there
+    drill.form->Answer = answer;
+    drill.type(typed);
+    const QString before = drill.score();
+    QString scoreWhileOpen;
+    drill.platform.onMessage = [&](const QString &) {
+        scoreWhileOpen = drill.score();
+    };
+    drill.platform.messages.clear();
+    const int beepsBefore = drill.platform.beeps;
+    drill.check();
+    QCOMPARE(drill.score(), right ? QStringLiteral("1/1/2") : QStringLiteral("0/2/2"));
+    QCOMPARE(drill.platform.beeps - beepsBefore, right ? 0 : 1);
+    QCOMPARE(drill.platform.messages,
+        right ? QStringList() : QStringList {QStringLiteral("The answer is ") + answer});
+    if (!right)
+        QCOMPARE(scoreWhileOpen, before); // the counts change once the message is closed
+}
+
+void TstDrillWindow::wrongWithoutShowingTheAnswer()
+{
+    Drill drill(stored(false, false, 30, false));
+    drill.check();
+    QCOMPARE(drill.score(), QStringLiteral("0/1/1"));
+    QCOMPARE(drill.platform.beeps, 1);
+    QVERIFY(drill.platform.messages.isEmpty());
+}
+
+void TstDrillWindow::multipleChoiceKeys()
+{
+    Drill drill(stored(true, false));
+    TForm1 &form = *drill.form;
+    QVERIFY(!form.StaticText1->isVisible());
+    QCOMPARE(form.RadioGroup1->items().size(), 4);
+    QCOMPARE(form.RadioGroup1->itemIndex(), 0);
+    drill.press(Qt::Key_Up); // nothing above the first
+    QCOMPARE(form.RadioGroup1->itemIndex(), 0);
+    for (int expected : {1, 2, 3, 3}) {
+        drill.press(Qt::Key_Down);
+        QCOMPARE(form.RadioGroup1->itemIndex(), expected);
+    }
+    drill.press(Qt::Key_Up);
+    QCOMPARE(form.RadioGroup1->itemIndex(), 2);
+    drill.type(QStringLiteral("12"));
+    drill.press(Qt::Key_Backspace);
+    QCOMPARE(form.StaticText1->text(), QString()); // typed digits are not taken here
+    QCOMPARE(form.RadioGroup1->itemIndex(), 2);
+    QTest::mouseClick(form.RadioGroup1->button(1), Qt::LeftButton);
+    QCOMPARE(form.RadioGroup1->itemIndex(), 1);
+}
+
+void TstDrillWindow::multipleChoiceJudging_data()
+{
+    QTest::addColumn<QString>("pick"); // "untouched", "answer" or "other"
+    QTest::newRow("untouched judges the first") << QStringLiteral("untouched");
+    QTest::newRow("the answer") << QStringLiteral("answer");
+    QTest::newRow("another choice") << QStringLiteral("other");
+}
+
+void TstDrillWindow::multipleChoiceJudging()
+{
+    QFETCH(QString, pick);
+    Drill drill(stored(true, false));
+    TForm1 &form = *drill.form;
+    const QStringList items = form.RadioGroup1->items();
+    QCOMPARE(items.count(form.Answer), 1);
+    const int answerAt = int(items.indexOf(form.Answer));
+    int chosen = 0;
+    if (pick == QLatin1String("answer"))
+        chosen = answerAt;
+    else if (pick == QLatin1String("other"))
+        chosen = (answerAt + 1) % 4;
+    if (pick != QLatin1String("untouched"))
+        QTest::mouseClick(form.RadioGroup1->button(chosen), Qt::LeftButton);
+    const bool right = chosen == answerAt;
+    drill.check();
+    QCOMPARE(drill.score(), right ? QStringLiteral("1/0/1") : QStringLiteral("0/1/1"));
+    QCOMPARE(form.RadioGroup1->itemIndex(), 0); // the next question's choices, the first selected
+}
+
+void TstDrillWindow::countdownTimesOut_data()
+{
+    QTest::addColumn<bool>("typeAnswer");
+    QTest::newRow("nothing typed is wrong") << false;
+    QTest::newRow("right digits without Check are right") << true;
+}
+
+void TstDrillWindow::countdownTimesOut()
+{
+    QFETCH(bool, typeAnswer);
+    Drill drill(stored(false, true, 5));
+    TForm1 &form = *drill.form;
+    QCOMPARE(form.Label13->text(), QStringLiteral("5"));
+    for (int left = 4; left >= 1; --left) {
+        drill.tick();
+        QCOMPARE(form.Label13->text(), QString::number(left));
+    }
+    QCOMPARE(drill.score(), QStringLiteral("0/0/0"));
+    if (typeAnswer)
+        drill.type(form.Answer);
+    QString countdownWhileOpen;
+    drill.platform.onMessage = [&](const QString &) {
+        countdownWhileOpen = form.Label13->text();
+    };
+    drill.tick(); // the fifth tick
+    QCOMPARE(drill.score(), typeAnswer ? QStringLiteral("1/0/1") : QStringLiteral("0/1/1"));
+    QCOMPARE(drill.platform.messages.size(), typeAnswer ? 0 : 1);
+    if (!typeAnswer)
+        QCOMPARE(countdownWhileOpen, QStringLiteral("0"));
+    QCOMPARE(form.Label13->text(), QStringLiteral("5")); // the next question has its full time
+    QCOMPARE(form.StaticText1->text(), QString());
+    QVERIFY(form.Timer1->isEnabled());
+}
+
+void TstDrillWindow::ticksDuringTheWrongAnswerMessageJudgeNothing()
+{
+    Drill drill(stored(false, true, 5));
+    drill.tick(3);
+    drill.platform.onMessage = [&](const QString &) {
+        drill.tick(10);
+    };
+    drill.check();
+    QCOMPARE(drill.score(), QStringLiteral("0/1/1"));
+    QCOMPARE(drill.platform.messages.size(), 1);
+    QCOMPARE(drill.form->Label13->text(), QStringLiteral("5"));
+    QVERIFY(drill.form->Timer1->isEnabled());
+}
+
+void TstDrillWindow::infoPausesTheCountdown()
+{
+    Drill drill(stored(false, true, 5));
+    TForm1 &form = *drill.form;
+    drill.tick(2);
+    drill.platform.whenModal([&](QDialog *window) {
+        QVERIFY(qobject_cast<TForm3 *>(window));
+        drill.tick(20);
+        QCOMPARE(form.Label13->text(), QStringLiteral("3"));
+        QTest::mouseClick(static_cast<TForm3 *>(window)->Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    QCOMPARE(drill.platform.modalWindows, QStringList {QStringLiteral("Form3")});
+    QCOMPARE(form.Label13->text(), QStringLiteral("3"));
+    drill.tick();
+    QCOMPARE(form.Label13->text(), QStringLiteral("2"));
+    QCOMPARE(drill.score(), QStringLiteral("0/0/0"));
+}
+
+void TstDrillWindow::noTimeLimitNeverTimesOut()
+{
+    Drill drill(stored(false, false, 5));
+    QVERIFY(!drill.form->Label12->isVisible());
+    QVERIFY(!drill.form->Label13->isVisible());
+    drill.tick(100);
+    QCOMPARE(drill.score(), QStringLiteral("0/0/0"));
+}
+
+void TstDrillWindow::optionsReplacesTheQuestion()
+{
+    Drill drill(stored(false, true, 5));
+    TForm1 &form = *drill.form;
+    drill.tick(2);
+    drill.type(form.Answer.left(1));
+    const quint32 seedBefore = drill.random.seed();
+    drill.platform.whenModal([](QDialog *window) {
+        QTest::mouseClick(static_cast<TForm2 *>(window)->Button2, Qt::LeftButton); // Cancel
+    });
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QCOMPARE(drill.platform.modalWindows, QStringList {QStringLiteral("Form2")});
+    QCOMPARE(drill.score(), QStringLiteral("0/0/0")); // dropped unjudged
+    QCOMPARE(form.StaticText1->text(), QString());
+    QVERIFY(drill.random.seed() != seedBefore); // a fresh question was drawn
+    QCOMPARE(form.Label13->text(), QStringLiteral("5"));
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+}
+
+void TstDrillWindow::optionsChangesTheAnswerMode()
+{
+    Drill drill(stored(false, true, 5));
+    TForm1 &form = *drill.form;
+    drill.platform.whenModal([](QDialog *window) {
+        auto *options = static_cast<TForm2 *>(window);
+        QTest::mouseClick(options->CheckBox7, Qt::LeftButton); // multiple choice on
+        QTest::mouseClick(options->CheckBox5, Qt::LeftButton); // time limit off
+        QTest::mouseClick(options->Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QVERIFY(form.MultipleChoice);
+    QVERIFY(!form.StaticText1->isVisible());
+    QCOMPARE(form.RadioGroup1->items().size(), 4);
+    QVERIFY(!form.Label12->isVisible());
+    QVERIFY(!form.Label13->isVisible());
+    QVERIFY(!form.Timer1->isEnabled());
+    drill.tick(10);
+    QCOMPARE(drill.score(), QStringLiteral("0/0/0"));
+}
+
+void TstDrillWindow::onlyExitStoresTheSettings()
+{
+    Drill drill;
+    drill.form->MultipleChoice = true;
+    drill.form->close(); // the close box
+    QVERIFY(drill.temp.readUserFile().isEmpty());
+
+    drill.start();
+    QVERIFY(!drill.form->MultipleChoice);
+    drill.form->MultipleChoice = true;
+    drill.form->TimeLimit = 12;
+    QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
+    QVERIFY(!drill.form->isVisible());
+    QVERIFY(drill.temp.readUserFile().contains("\"multc\"=dword:00000001"));
+
+    drill.start();
+    QVERIFY(drill.form->MultipleChoice);
+    QCOMPARE(drill.form->TimeLimit, 12);
+    QCOMPARE(drill.form->RadioGroup1->items().size(), 4);
+}
+
+void TstDrillWindow::helpWithoutTheFile()
+{
+    Drill drill(stored(false, true, 5));
+    drill.platform.onMessage = [&](const QString &) {
+        drill.tick();
+    };
+    QTest::mouseClick(drill.form->Button5, Qt::LeftButton);
+    QCOMPARE(drill.platform.messages, QStringList {QStringLiteral("File missing")});
+    QCOMPARE(drill.platform.messageOwners.value(0), drill.form.get());
+    QCOMPARE(drill.form->Label13->text(), QStringLiteral("4")); // the countdown goes on meanwhile
+}
+
+QTEST_MAIN(TstDrillWindow)
+#include "tst_drillwindow.moc"
