@@ -71,7 +71,6 @@ QuestionMaker::QuestionMaker(Random &random) : m_random(random) { }
 
 void QuestionMaker::HideDigits(QString &text)
 {
-    Answer.clear();
     const qsizetype length = text.size();
     if (length == 1) {
         hideDigitsAt(text, 1, 1);
