@@ -128,6 +128,9 @@ void TForm1::buildControls()
     setTabOrder(Button4, Button2);
     setTabOrder(Button2, Button5);
 
+    for (QPushButton *button : {Button1, Button2, Button3, Button4, Button5})
+        button->installEventFilter(this);
+
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -293,6 +296,20 @@ void TForm1::FormKeyDown(int key)
         ++index;
     if (index >= 0 && index <= 3)
         RadioGroup1->setItemIndex(index);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A focused button would take Up and Down to move the focus on; while there are
+    // choices they move the choice instead, and "Check" keeps the focus for Enter.
+    if (event->type() == QEvent::KeyPress && MultipleChoice) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            FormKeyDown(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

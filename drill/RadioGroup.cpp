@@ -44,6 +44,9 @@ void RadioGroup::setItems(const QStringList &items)
     m_buttons.clear();
     for (const QString &text : items) {
         auto *button = new QRadioButton(text, this);
+        // The drill window moves the choice with Up and Down whatever has the focus; a
+        // focused radio button would move it a second time with the same key.
+        button->setFocusPolicy(Qt::NoFocus);
         m_group->addButton(button, int(m_buttons.size()));
         // Equal stretches spread the items evenly down the group.
         m_layout->addWidget(button, 1);

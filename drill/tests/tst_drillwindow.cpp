@@ -262,6 +262,9 @@ void TstDrillWindow::multipleChoiceKeys()
     QCOMPARE(form.RadioGroup1->itemIndex(), 2);
     QTest::mouseClick(form.RadioGroup1->button(1), Qt::LeftButton);
     QCOMPARE(form.RadioGroup1->itemIndex(), 1);
+    drill.press(Qt::Key_Down); // one press, one step, also after a click on a choice
+    QCOMPARE(form.RadioGroup1->itemIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), form.Button1); // Enter still checks
 }
 
 void TstDrillWindow::multipleChoiceJudging_data()
