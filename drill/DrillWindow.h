@@ -71,14 +71,17 @@ public:
     void FormKeyPress(QChar key);
     void FormKeyDown(int key);
 
+    // Shows a new question of a kind drawn from the kinds in use, with its countdown.
+    void NextQuestion();
+    // Judges the current answer and shows the score.
+    void CheckAnswer();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
-    void NextQuestion();
-    void CheckAnswer();
     void AskAddition();
     void AskSubtraction();
     void AskMultiplication();

@@ -42,8 +42,13 @@ void LoadSettings(DrillSettings &settings, const SettingsPaths &paths, Platform 
             settings.TimeLimit = *value;
         if (const auto value = key.readInteger(opCountName))
             settings.OpCount = quint8(*value & 0xff);
-        if (const auto value = key.readBinary(opsName, DrillSettings::KindCount))
-            std::copy(value->cbegin(), value->cend(), settings.Ops.begin());
+        if (const auto value = key.readBinary(opsName, DrillSettings::KindCount)) {
+            // The key gives at most as many bytes as there are entries; the bound is
+            // spelled out for the compiler, which cannot see that.
+            const std::size_t count = std::min(std::size_t(value->size()), settings.Ops.size());
+            for (std::size_t i = 0; i < count; ++i)
+                settings.Ops[i] = quint8(value->at(qsizetype(i)));
+        }
         key.close();
         if (!key.error().isEmpty())
             platform.message(owner, key.error());
