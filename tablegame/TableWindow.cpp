@@ -1,5 +1,6 @@
 #include "TableWindow.h"
 
+#include "CellLook.h"
 #include "Fonts.h"
 #include "HelpLauncher.h"
 #include "InfoWindow.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 
 namespace tallowin::game {
 
@@ -74,7 +76,9 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     StringGrid1->setFont(timesFont(19));
     StringGrid1->move(gridPos);
     StringGrid1->setFixedSize(StringGrid1->sizeHint());
+    StringGrid1->setDefaultDrawing(false);
     connect(StringGrid1, &TableGrid::cellChosen, this, &TForm1::StringGrid1SelectCell);
+    connect(StringGrid1, &TableGrid::drawCell, this, &TForm1::StringGrid1DrawCell);
 
     Timer1 = m_context.platform.createTimer(this);
     connect(Timer1, &Timer::timeout, this, &TForm1::Timer1Timer);
@@ -171,6 +175,16 @@ void TForm1::StringGrid1SelectCell(int column, int row)
     }
     refreshCells();
     NextTarget();
+}
+
+void TForm1::StringGrid1DrawCell(QPainter *painter, int column, int row, const QRect &rect)
+{
+    const QString text = StringGrid1->cellText(column, row);
+    const CellLook look = CellLook::of(column, row, text, StringGrid1->palette().color(QPalette::Button));
+    painter->fillRect(rect, look.background);
+    painter->setPen(look.text);
+    const QPoint textTopLeft = rect.topLeft() + look.textOffset;
+    painter->drawText(textTopLeft + QPoint(0, painter->fontMetrics().ascent()), text);
 }
 
 void TForm1::UndoLastRight()

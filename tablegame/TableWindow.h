@@ -70,6 +70,8 @@ public:
 
 public Q_SLOTS:
     void StringGrid1SelectCell(int column, int row);
+    // Paints one cell: striped body, red headers, olive corner, blue "?", black numbers.
+    void StringGrid1DrawCell(QPainter *painter, int column, int row, const QRect &rect);
     void Timer1Timer();
     void Help1Click();
     void Exit1Click();
