@@ -1,11 +1,21 @@
+#include "GameProgram.h"
+#include "ProgramContext.h"
+#include "QtPlatform.h"
+#include "Random.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tallowin game 1.0"));
-    window.show();
+    // Only the settings window ends the program; the table window closes back to it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tallowin::QtPlatform platform(QStringLiteral("Tallowin game"));
+    tallowin::Random random;
+    tallowin::ProgramContext context {platform, random, tallowin::SettingsPaths::standard()};
+    tallowin::game::GameProgram program(context);
+    QObject::connect(&program, &tallowin::game::GameProgram::finished, &app, &QCoreApplication::quit,
+        Qt::QueuedConnection);
+    program.show();
     return app.exec();
 }

@@ -1,0 +1,31 @@
+#include "GameProgram.h"
+
+#include "InfoWindow.h"
+#include "SettingsWindow.h"
+#include "TableWindow.h"
+#include "WinDialog.h"
+
+namespace tallowin::game {
+
+GameProgram::GameProgram(ProgramContext &context)
+{
+    // The settings window reads the stored settings before the table window exists.
+    m_form2 = std::make_unique<TForm2>(context, m_windows);
+    m_windows.Form2 = m_form2.get();
+    m_form1 = std::make_unique<TForm1>(context, m_windows);
+    m_windows.Form1 = m_form1.get();
+    m_form3 = std::make_unique<TForm3>(m_windows);
+    m_windows.Form3 = m_form3.get();
+    m_form4 = std::make_unique<TForm4>(m_windows);
+    m_windows.Form4 = m_form4.get();
+    connect(m_form2.get(), &TForm2::closed, this, &GameProgram::finished);
+}
+
+GameProgram::~GameProgram() = default;
+
+void GameProgram::show()
+{
+    m_form2->show();
+}
+
+} // namespace tallowin::game

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace tallowin::game {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+
+// The table game's four windows, made once at start; each window reaches the others
+// through these.
+struct GameWindows
+{
+    TForm2 *Form2 = nullptr; // settings, the main window
+    TForm1 *Form1 = nullptr; // table
+    TForm3 *Form3 = nullptr; // Info
+    TForm4 *Form4 = nullptr; // win dialog
+};
+
+} // namespace tallowin::game

@@ -1,0 +1,374 @@
+#include "SettingsWindow.h"
+
+#include "AppDir.h"
+#include "DigitKeyFilter.h"
+#include "Fonts.h"
+#include "HelpLauncher.h"
+#include "InfoWindow.h"
+#include "Platform.h"
+#include "ProgramContext.h"
+#include "SettingsKey.h"
+#include "TableWindow.h"
+#include "WindowLook.h"
+#include "WrapCheckBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace tallowin::game {
+
+namespace {
+
+const QSize clientSize(302, 519);
+constexpr int textPixels = 16;
+constexpr int operationPixels = 19;
+constexpr int secondsPixels = 21;
+
+const QColor moneyGreen(0xC0, 0xDC, 0xC0);
+const QColor skyBlue(0xA6, 0xCA, 0xF0);
+
+const QPoint topLabelPos(24, 8);
+const QRect topPanelPlace(24, 32, 257, 105);
+const QPoint leftLabelPos(24, 144);
+const QRect leftPanelPlace(24, 168, 257, 105);
+const QPoint operationLabelPos(32, 296);
+const QPoint operationBoxPos(114, 294);
+constexpr int operationBoxWidth = 41;
+const QRect undoBoxPlace(24, 336, 265, 41);
+const QRect timeLimitBoxPlace(24, 392, 177, 57);
+const QRect secondsBoxPlace(208, 400, 45, 31);
+const QPoint secondsLabelPos(256, 406);
+const QRect startButtonPlace(24, 472, 121, 26);
+const QRect exitButtonPlace(168, 472, 121, 25);
+
+// The number boxes stand in two rows of five inside their panel; CheckBox21 is the
+// top 1, CheckBox31 the left 1.
+constexpr int firstTopBoxNumber = 21;
+constexpr int firstLeftBoxNumber = 31;
+constexpr int numbersPerRow = 5;
+constexpr int numberRowTops[] = {24, 56};
+constexpr int numberBoxLefts[] = {24, 72, 120, 158, 206};
+const QSize numberBoxSize(35, 25);
+// The box of the number 10 is wider, for its two digits.
+constexpr int tenBoxLeft = 203;
+constexpr int tenBoxWidth = 38;
+
+constexpr int minNumbers = 3;
+constexpr int minSeconds = 3;
+constexpr int maxSecondsDigits = 2;
+constexpr int maxSeconds = 99;
+constexpr int multiplicationItem = 1;
+constexpr quint8 exitOutcome = 2;
+
+const QString keyMultiply = QStringLiteral("multiply");
+const QString keyUndo = QStringLiteral("qdel");
+const QString keyTimeLimited = QStringLiteral("interval");
+const QString keySeconds = QStringLiteral("intv");
+const QString keyTops = QStringLiteral("tops");
+const QString keyLefts = QStringLiteral("lefts");
+
+void setLook(QWidget *control, int pixels, const QColor &color, bool bold = true)
+{
+    control->setFont(timesFont(pixels, bold));
+    setTextColor(control, color);
+}
+
+} // namespace
+
+TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
+    : QWidget(parent), m_context(context), m_windows(windows)
+{
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("Tallowin game 1.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    useButtonFace(this);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
+    Game1->setObjectName(QStringLiteral("Game1"));
+    Help1 = Game1->addAction(QStringLiteral("Help"), this, &TForm2::Help1Click);
+    Help1->setObjectName(QStringLiteral("Help1"));
+    About1 = Game1->addAction(QStringLiteral("About"), this, &TForm2::About1Click);
+    About1->setObjectName(QStringLiteral("About1"));
+    Exit1 = Game1->addAction(QStringLiteral("Exit"), this, &TForm2::Exit1Click);
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    const auto makeLabel
+        = [this](const QString &name, const QString &text, const QPoint &pos, const QColor &color) {
+              auto *label = new QLabel(text, ClientArea);
+              label->setObjectName(name);
+              setLook(label, textPixels, color);
+              label->move(pos);
+              label->adjustSize();
+              return label;
+          };
+
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Choose numbers to include at the top:"),
+        topLabelPos, maroon);
+    Panel1
+        = makeNumberPanel(QStringLiteral("Panel1"), topPanelPlace, moneyGreen, TopBoxes, firstTopBoxNumber);
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Choose numbers to include at the left:"),
+        leftLabelPos, maroon);
+    Panel2
+        = makeNumberPanel(QStringLiteral("Panel2"), leftPanelPlace, skyBlue, LeftBoxes, firstLeftBoxNumber);
+
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Operation:"), operationLabelPos, maroon);
+    ComboBox1 = new QComboBox(ClientArea);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("+"), QStringLiteral("x")});
+    ComboBox1->setCurrentIndex(multiplicationItem);
+    setLook(ComboBox1, operationPixels, Qt::black);
+    ComboBox1->setGeometry(QRect(operationBoxPos, QSize(operationBoxWidth, ComboBox1->sizeHint().height())));
+
+    CheckBox1 = new WrapCheckBox(QStringLiteral("answering wrong cancels the last right answer"), ClientArea);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    setLook(CheckBox1, textPixels, maroon);
+    CheckBox1->setGeometry(undoBoxPlace);
+
+    CheckBox2 = new WrapCheckBox(QStringLiteral("set time limit (for each answer)"), ClientArea);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    setLook(CheckBox2, textPixels, maroon);
+    CheckBox2->setGeometry(timeLimitBoxPlace);
+
+    Edit1 = new QLineEdit(QStringLiteral("5"), ClientArea);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(maxSecondsDigits);
+    setLook(Edit1, secondsPixels, Qt::black, false);
+    Edit1->setGeometry(secondsBoxPlace);
+    DigitKeyFilter::install(Edit1);
+
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral(" sec"), secondsLabelPos, Qt::black);
+
+    Button1 = new QPushButton(QStringLiteral("Start game"), ClientArea);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    setLook(Button1, textPixels, maroon);
+    Button1->setGeometry(startButtonPlace);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    Button2 = new QPushButton(QStringLiteral("Exit"), ClientArea);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    setLook(Button2, textPixels, Qt::black);
+    Button2->setGeometry(exitButtonPlace);
+    Button2->setAutoDefault(false);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+    placeClientArea(this, MainMenu1, ClientArea, clientSize);
+    FormCreate();
+}
+
+QFrame *TForm2::makeNumberPanel(
+    const QString &name, const QRect &place, const QColor &color, NumberBoxes &boxes, int firstBoxNumber)
+{
+    auto *panel = new QFrame(ClientArea);
+    panel->setObjectName(name);
+    panel->setGeometry(place);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    for (int i = 0; i < NumberCount; ++i) {
+        auto *box = new QCheckBox(QString::number(i + 1), panel);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(firstBoxNumber + i));
+        box->setFont(timesFont(textPixels, true));
+        const int top = numberRowTops[i / numbersPerRow];
+        if (i == NumberCount - 1)
+            box->setGeometry(tenBoxLeft, top, tenBoxWidth, numberBoxSize.height());
+        else
+            box->setGeometry(QRect(QPoint(numberBoxLefts[i % numbersPerRow], top), numberBoxSize));
+        boxes[i] = box;
+    }
+    return panel;
+}
+
+void TForm2::FormCreate()
+{
+    TopMask = 31;
+    LeftMask = 31;
+    LoadSettings();
+}
+
+void TForm2::FormShow()
+{
+    ShowMasks();
+}
+
+void TForm2::FormClose()
+{
+    SaveSettings();
+}
+
+void TForm2::LoadSettings()
+{
+    SettingsKey key(m_context.settingsPaths);
+    AppDir = readAppDir(key, m_context.platform);
+    if (!key.openReadOnly(SettingsRoot::CurrentUser))
+        return;
+    if (const auto value = key.readInteger(keyMultiply))
+        ComboBox1->setCurrentIndex(*value != 0 ? multiplicationItem : 0);
+    if (const auto value = key.readInteger(keyUndo))
+        CheckBox1->setChecked(*value != 0);
+    if (const auto value = key.readInteger(keyTimeLimited))
+        CheckBox2->setChecked(*value != 0);
+    // Seconds the box cannot hold (only a hand-edited file has them) are passed over,
+    // and the box keeps its own.
+    if (const auto value = key.readInteger(keySeconds); value && *value >= 0 && *value <= maxSeconds)
+        Edit1->setText(QString::number(*value));
+    if (const auto value = key.readInteger(keyTops))
+        TopMask = *value;
+    if (const auto value = key.readInteger(keyLefts))
+        LeftMask = *value;
+    const QString error = key.error();
+    key.close();
+    if (!error.isEmpty())
+        m_context.platform.message(this, error);
+}
+
+void TForm2::SaveSettings()
+{
+    TopMask = maskOf(TopBoxes);
+    LeftMask = maskOf(LeftBoxes);
+    SettingsKey key(m_context.settingsPaths);
+    if (!key.openForWrite())
+        return;
+    key.writeInteger(keyMultiply, ComboBox1->currentIndex() == multiplicationItem ? 1 : 0);
+    key.writeInteger(keyUndo, CheckBox1->isChecked() ? 1 : 0);
+    key.writeInteger(keyTimeLimited, CheckBox2->isChecked() ? 1 : 0);
+    if (CheckBox2->isChecked())
+        key.writeInteger(keySeconds, secondsInBox());
+    key.writeInteger(keyTops, TopMask);
+    key.writeInteger(keyLefts, LeftMask);
+    key.close();
+}
+
+void TForm2::ShowMasks()
+{
+    tickMask(TopBoxes, TopMask);
+    tickMask(LeftBoxes, LeftMask);
+}
+
+void TForm2::tickMask(const NumberBoxes &boxes, qint32 mask)
+{
+    for (int k = 0; k < NumberCount; ++k) {
+        if (mask & (1 << k))
+            boxes[k]->setChecked(true);
+    }
+}
+
+qint32 TForm2::maskOf(const NumberBoxes &boxes)
+{
+    qint32 mask = 0;
+    for (int k = 0; k < NumberCount; ++k) {
+        if (boxes[k]->isChecked())
+            mask |= 1 << k;
+    }
+    return mask;
+}
+
+int TForm2::collectChosen(const NumberBoxes &boxes, TableGame::ChosenNumbers &chosen, qint32 &mask)
+{
+    int count = 0;
+    for (int k = 0; k < NumberCount; ++k) {
+        if (!boxes[k]->isChecked())
+            continue;
+        ++count;
+        chosen[count] = static_cast<quint8>(k + 1);
+        mask |= 1 << k;
+    }
+    chosen[0] = static_cast<quint8>(count);
+    return count;
+}
+
+int TForm2::secondsInBox() const
+{
+    bool ok = false;
+    const int seconds = Edit1->text().toInt(&ok);
+    return ok ? seconds : 0;
+}
+
+void TForm2::Button1Click()
+{
+    TForm1 *table = m_windows.Form1;
+    TopMask = 0;
+    LeftMask = 0;
+    table->HelpDir = AppDir;
+    if (collectChosen(TopBoxes, table->TopChosen, TopMask) < minNumbers) {
+        m_context.platform.message(this, QStringLiteral("You should choose at least 3 numbers for the top"));
+        return;
+    }
+    if (collectChosen(LeftBoxes, table->LeftChosen, LeftMask) < minNumbers) {
+        m_context.platform.message(this, QStringLiteral("You should choose at least 3 numbers for the left"));
+        return;
+    }
+    table->TimeLimited = false;
+    if (CheckBox2->isChecked()) {
+        const int seconds = secondsInBox();
+        if (seconds < minSeconds) {
+            m_context.platform.message(this, QStringLiteral("Time limit should be at least 3 seconds"));
+            return;
+        }
+        table->TimeLimited = true;
+        table->TimeLimit = static_cast<quint8>(seconds);
+    }
+    table->Operation = static_cast<quint8>(ComboBox1->currentIndex());
+    table->UndoOnWrong = CheckBox1->isChecked();
+
+    hide();
+    m_context.platform.showModal(table);
+    if (table->GameOutcome == exitOutcome)
+        close();
+    else
+        show();
+}
+
+void TForm2::Button2Click()
+{
+    close();
+}
+
+void TForm2::Help1Click()
+{
+    openHelp(m_context.platform, this, AppDir);
+}
+
+void TForm2::About1Click()
+{
+    m_context.platform.showModal(m_windows.Form3);
+}
+
+void TForm2::Exit1Click()
+{
+    close();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (!m_placed) {
+            centreOnDesktop(this);
+            m_placed = true;
+        }
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+    Q_EMIT closed();
+}
+
+} // namespace tallowin::game

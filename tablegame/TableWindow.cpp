@@ -1,0 +1,259 @@
+#include "TableWindow.h"
+
+#include "CellLook.h"
+#include "Fonts.h"
+#include "HelpLauncher.h"
+#include "InfoWindow.h"
+#include "Platform.h"
+#include "ProgramContext.h"
+#include "Random.h"
+#include "TableGrid.h"
+#include "Timer.h"
+#include "WinDialog.h"
+#include "WindowLook.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace tallowin::game {
+
+namespace {
+
+const QSize firstClientSize(431, 410);
+const QPoint findLabelPos(16, 24);
+constexpr int targetLabelTop = 18;
+const QPoint gridPos(16, 56);
+// Room around the grid: the labels above it and the margins.
+constexpr int extraWidth = 50;
+constexpr int extraHeight = 140;
+// Label1 stands a little left of the window's middle.
+constexpr int targetLabelShift = 10;
+constexpr int msecsPerSecond = 1000;
+
+} // namespace
+
+TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
+    : QDialog(parent), m_context(context), m_windows(windows)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Tallowin game 1.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    useButtonFace(this);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    G1 = MainMenu1->addMenu(QStringLiteral("Game"));
+    G1->setObjectName(QStringLiteral("G1"));
+    Help1 = G1->addAction(QStringLiteral("Help"), this, &TForm1::Help1Click);
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Exit1 = G1->addAction(QStringLiteral("About"), this, &TForm1::Exit1Click);
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit2 = G1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit2Click);
+    Exit2->setObjectName(QStringLiteral("Exit2"));
+
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+
+    Label2 = new QLabel(QStringLiteral("Find"), ClientArea);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(timesFont(21, true));
+    setTextColor(Label2, navy);
+    Label2->move(findLabelPos);
+    Label2->adjustSize();
+
+    Label1 = new QLabel(ClientArea);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(timesFont(27, true));
+    setTextColor(Label1, navy);
+    Label1->move(0, targetLabelTop);
+
+    StringGrid1 = new TableGrid(ClientArea);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setFont(timesFont(19));
+    StringGrid1->move(gridPos);
+    StringGrid1->setFixedSize(StringGrid1->sizeHint());
+    StringGrid1->setDefaultDrawing(false);
+    connect(StringGrid1, &TableGrid::cellChosen, this, &TForm1::StringGrid1SelectCell);
+    connect(StringGrid1, &TableGrid::drawCell, this, &TForm1::StringGrid1DrawCell);
+
+    Timer1 = m_context.platform.createTimer(this);
+    connect(Timer1, &Timer::timeout, this, &TForm1::Timer1Timer);
+
+    placeClientArea(this, MainMenu1, ClientArea, firstClientSize);
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    m_context.random.seedFromClock(m_context.platform.msecsSinceEpoch());
+    Timer1->setEnabled(false);
+    TargetIndex = 0;
+}
+
+void TForm1::FormShow()
+{
+    StartGame();
+    if (!m_placed) {
+        // Only now is the window its size for the first game.
+        centreOnDesktop(this);
+        m_placed = true;
+    }
+    StringGrid1->setFocus();
+}
+
+void TForm1::setOuterSize(const QSize &size)
+{
+    const int barHeight = MainMenu1->sizeHint().height();
+    placeClientArea(this, MainMenu1, ClientArea, QSize(size.width(), size.height() - barHeight));
+}
+
+void TForm1::StartGame()
+{
+    const int columns = TopChosen[0];
+    const int rows = LeftChosen[0];
+    StringGrid1->setColumnCount(columns + 1);
+    StringGrid1->setRowCount(rows + 1);
+    StringGrid1->setFixedSize(StringGrid1->sizeHint());
+    setOuterSize(StringGrid1->size() + QSize(extraWidth, extraHeight));
+    Label1->move(width() / 2 - targetLabelShift, targetLabelTop);
+
+    Game.start(m_context.random);
+    refreshCells();
+
+    if (TimeLimited)
+        restartCountdown();
+    else
+        Timer1->setEnabled(false);
+    NextTarget();
+}
+
+void TForm1::restartCountdown()
+{
+    Timer1->setEnabled(false);
+    Timer1->setInterval(TimeLimit * msecsPerSecond);
+    Timer1->setEnabled(true);
+}
+
+void TForm1::NextTarget()
+{
+    if (Game.isWon()) {
+        GameOutcome = 3;
+        m_context.platform.showModal(m_windows.Form4);
+        switch (GameOutcome) {
+        case 0:
+        case 2:
+            close();
+            break;
+        case 1:
+            StartGame();
+            break;
+        default:
+            break; // the finished table stays until the player leaves it
+        }
+        return;
+    }
+    if (TimeLimited)
+        restartCountdown();
+    Game.drawTarget(m_context.random);
+    Label1->setText(Pool.at(TargetIndex));
+    Label1->adjustSize();
+}
+
+void TForm1::StringGrid1SelectCell(int column, int row)
+{
+    if (!Game.isHidden(column, row))
+        return; // an uncovered cell: the target and its countdown go on
+    Timer1->setEnabled(false);
+    if (Game.choose(column, row) == TableGame::Judgement::Wrong) {
+        m_context.platform.beep();
+        if (UndoOnWrong)
+            UndoLastRight();
+    }
+    refreshCells();
+    NextTarget();
+}
+
+void TForm1::StringGrid1DrawCell(QPainter *painter, int column, int row, const QRect &rect)
+{
+    const QString text = StringGrid1->cellText(column, row);
+    const CellLook look = CellLook::of(column, row, text, StringGrid1->palette().color(QPalette::Button));
+    painter->fillRect(rect, look.background);
+    painter->setPen(look.text);
+    const QPoint textTopLeft = rect.topLeft() + look.textOffset;
+    painter->drawText(textTopLeft + QPoint(0, painter->fontMetrics().ascent()), text);
+}
+
+void TForm1::UndoLastRight()
+{
+    if (Game.undoLastRight())
+        refreshCells();
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->setEnabled(false);
+    m_context.platform.beep();
+    if (UndoOnWrong)
+        UndoLastRight();
+    NextTarget();
+}
+
+void TForm1::Help1Click()
+{
+    openHelp(m_context.platform, this, HelpDir);
+}
+
+void TForm1::Exit1Click()
+{
+    m_context.platform.showModal(m_windows.Form3);
+}
+
+void TForm1::Exit2Click()
+{
+    close();
+}
+
+void TForm1::refreshCells()
+{
+    for (int row = 0; row < Game.rowCount(); ++row) {
+        for (int column = 0; column < Game.columnCount(); ++column)
+            StringGrid1->setCellText(column, row, Game.cellText(column, row));
+    }
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // A window coming back from the taskbar is not a new game.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    Timer1->setEnabled(false);
+    QDialog::closeEvent(event);
+}
+
+void TForm1::done(int result)
+{
+    // However the window closes, its countdown must not outlive it.
+    Timer1->setEnabled(false);
+    QDialog::done(result);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // The table is left only through the menu or the close box.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tallowin::game

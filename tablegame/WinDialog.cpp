@@ -1,0 +1,93 @@
+#include "WinDialog.h"
+
+#include "Fonts.h"
+#include "SettingsWindow.h"
+#include "TableWindow.h"
+#include "WindowLook.h"
+#include "WrapButton.h"
+
+#include <QLabel>
+#include <QShowEvent>
+
+namespace tallowin::game {
+
+namespace {
+
+const QSize clientSize(314, 167);
+const QRect messageBox(8, 16, 289, 41);
+constexpr int buttonTop = 88;
+const QSize buttonSize(89, 41);
+constexpr int exitLeft = 216;
+constexpr int sameLeft = 8;
+constexpr int newLeft = 112;
+
+constexpr quint8 newSettingsOutcome = 0;
+constexpr quint8 sameSettingsOutcome = 1;
+constexpr quint8 exitOutcome = 2;
+
+} // namespace
+
+TForm4::TForm4(GameWindows &windows, QWidget *parent) : QDialog(parent), m_windows(windows)
+{
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(QStringLiteral("You won!"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(clientSize);
+    useButtonFace(this);
+
+    Label1 = new QLabel(QStringLiteral("Congratulations. You won ! "), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(messageBox);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(timesFont(16, true));
+    setTextColor(Label1, maroon);
+
+    const auto makeButton = [this](const QString &name, const QString &caption, int left) {
+        auto *button = new WrapButton(caption, this);
+        button->setObjectName(name);
+        button->setGeometry(QRect(QPoint(left, buttonTop), buttonSize));
+        button->setFont(timesFont(15));
+        return button;
+    };
+    // Made in their tab order.
+    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Exit game"), exitLeft);
+    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Play with same settings"), sameLeft);
+    Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Play with new settings"), newLeft);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+}
+
+void TForm4::choose(quint8 outcome)
+{
+    m_windows.Form1->GameOutcome = outcome;
+    close();
+}
+
+void TForm4::Button1Click()
+{
+    choose(exitOutcome);
+}
+
+void TForm4::Button2Click()
+{
+    choose(sameSettingsOutcome);
+}
+
+void TForm4::Button3Click()
+{
+    choose(newSettingsOutcome);
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous() && !m_placed) {
+        centreOver(this, m_windows.Form2);
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace tallowin::game

@@ -1,0 +1,50 @@
+#include "WindowLook.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
+
+namespace tallowin::game {
+
+void setTextColor(QWidget *control, const QColor &color)
+{
+    QPalette palette = control->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, color);
+    control->setPalette(palette);
+}
+
+void useButtonFace(QWidget *window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void placeClientArea(QWidget *window, QMenuBar *menuBar, QWidget *client, const QSize &clientSize)
+{
+    const int barHeight = menuBar->sizeHint().height();
+    window->setFixedSize(clientSize.width(), clientSize.height() + barHeight);
+    menuBar->setGeometry(0, 0, clientSize.width(), barHeight);
+    client->setGeometry(0, barHeight, clientSize.width(), clientSize.height());
+}
+
+void centreOnDesktop(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    window->move(desktop.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void centreOver(QWidget *window, const QWidget *over)
+{
+    const QSize frame = window->frameGeometry().size();
+    window->move(over->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+} // namespace tallowin::game

@@ -1,0 +1,127 @@
+#include "GameFixture.h"
+
+#include "SettingsWindow.h"
+#include "TableGrid.h"
+#include "TableWindow.h"
+
+#include <QTest>
+
+namespace tallowin::game {
+
+namespace {
+
+QList<int> shuffled(ExpectedDraws &draws, QList<int> numbers)
+{
+    QList<int> order;
+    for (auto i = numbers.size(); i >= 1; --i)
+        order << numbers.takeAt(draws.below(static_cast<quint32>(i)));
+    return order;
+}
+
+} // namespace
+
+ExpectedTable expectedTable(
+    ExpectedDraws &draws, const QList<int> &tops, const QList<int> &lefts, bool multiply)
+{
+    ExpectedTable table;
+    table.top = shuffled(draws, tops);
+    table.left = shuffled(draws, lefts);
+    for (const int top : table.top) {
+        QList<int> column;
+        for (const int left : table.left) {
+            column << (multiply ? top * left : top + left);
+            table.pool << QString::number(column.last());
+        }
+        table.values << column;
+    }
+    return table;
+}
+
+GameFixture::GameFixture(qint64 clock, const QByteArray &userFile, const QByteArray &machineFile)
+    : context {platform, random, temp.paths()}
+{
+    platform.clock = clock;
+    if (!userFile.isEmpty())
+        temp.writeUserFile(userFile);
+    if (!machineFile.isEmpty())
+        temp.writeMachineFile(machineFile);
+    program = std::make_unique<GameProgram>(context);
+}
+
+TForm1 *GameFixture::table() const
+{
+    return program->windows().Form1;
+}
+
+TForm2 *GameFixture::settings() const
+{
+    return program->windows().Form2;
+}
+
+void GameFixture::configure(const TableSetup &setup)
+{
+    TForm1 *form = table();
+    form->TopChosen = {};
+    form->LeftChosen = {};
+    form->TopChosen[0] = static_cast<quint8>(setup.tops.size());
+    for (int i = 0; i < setup.tops.size(); ++i)
+        form->TopChosen[i + 1] = static_cast<quint8>(setup.tops[i]);
+    form->LeftChosen[0] = static_cast<quint8>(setup.lefts.size());
+    for (int i = 0; i < setup.lefts.size(); ++i)
+        form->LeftChosen[i + 1] = static_cast<quint8>(setup.lefts[i]);
+    form->Operation = setup.multiply ? 1 : 0;
+    form->UndoOnWrong = setup.undo;
+    form->TimeLimited = setup.seconds > 0;
+    if (setup.seconds > 0)
+        form->TimeLimit = static_cast<quint8>(setup.seconds);
+}
+
+void GameFixture::playTable(
+    const std::function<void(TForm1 *)> &player, const std::function<void(QDialog *)> &onWin)
+{
+    platform.whenModal([player](QDialog *window) { player(static_cast<TForm1 *>(window)); });
+    if (onWin)
+        platform.whenModal(onWin);
+    platform.showModal(table());
+}
+
+void clickCell(TForm1 *table, int column, int row)
+{
+    TableGrid *grid = table->StringGrid1;
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(column, row).center());
+}
+
+static QPoint findHidden(TForm1 *table, bool holdingTarget)
+{
+    for (int column = 1; column < table->Game.columnCount(); ++column) {
+        for (int row = 1; row < table->Game.rowCount(); ++row) {
+            if (table->StringGrid1->cellText(column, row) != QLatin1String("?"))
+                continue;
+            if ((table->Values[column - 1][row - 1] == table->Target) == holdingTarget)
+                return {column, row};
+        }
+    }
+    return {-1, -1};
+}
+
+QPoint hiddenCellWithTarget(TForm1 *table)
+{
+    return findHidden(table, true);
+}
+
+QPoint hiddenCellWithoutTarget(TForm1 *table)
+{
+    return findHidden(table, false);
+}
+
+void playToWin(TForm1 *table)
+{
+    // One right answer per hidden cell; a new game after the win is left alone.
+    for (auto left = table->Pool.size(); left > 0; --left) {
+        const QPoint cell = hiddenCellWithTarget(table);
+        QVERIFY(cell.x() > 0);
+        clickCell(table, cell.x(), cell.y());
+    }
+}
+
+} // namespace tallowin::game

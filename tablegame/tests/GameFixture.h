@@ -1,0 +1,89 @@
+#pragma once
+
+#include "GameProgram.h"
+#include "ProgramContext.h"
+#include "Random.h"
+#include "TestPlatform.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace tallowin::game {
+
+class TForm1;
+class TForm2;
+
+// The generator's formula worked out independently of the program, for expected draws.
+struct ExpectedDraws
+{
+    quint32 seed;
+    int below(quint32 n)
+    {
+        seed = seed * 134775813u + 1u;
+        return static_cast<int>((static_cast<quint64>(seed) * n) >> 32);
+    }
+};
+
+// A table as the rules should build it from a seed: header orders, values by
+// [column][row] from 0, and the hidden values column by column.
+struct ExpectedTable
+{
+    QList<int> top;
+    QList<int> left;
+    QList<QList<int>> values;
+    QStringList pool;
+};
+
+ExpectedTable expectedTable(
+    ExpectedDraws &draws, const QList<int> &tops, const QList<int> &lefts, bool multiply);
+
+// A game described by its settings rather than by clicks on the settings window.
+struct TableSetup
+{
+    QList<int> tops;
+    QList<int> lefts;
+    bool multiply = true;
+    bool undo = false;
+    int seconds = 0; // 0: no time limit
+};
+
+// The whole program on a test desktop with a private settings folder.
+class GameFixture
+{
+public:
+    // The clock reading seeds the program's generator when the table window is made;
+    // the settings files, when given, are there before the program starts.
+    explicit GameFixture(
+        qint64 clock = 0, const QByteArray &userFile = {}, const QByteArray &machineFile = {});
+
+    TForm1 *table() const;
+    TForm2 *settings() const;
+
+    // Writes the game settings into the table window as the settings window would.
+    void configure(const TableSetup &setup);
+    // Shows the table window modally as the settings window does, with player acting
+    // in it and then, when the game is won, onWin acting in the win dialog.
+    void playTable(
+        const std::function<void(TForm1 *)> &player, const std::function<void(QDialog *)> &onWin = {});
+
+    TestPlatform platform;
+    TempSettings temp;
+    Random random;
+    ProgramContext context;
+    std::unique_ptr<GameProgram> program;
+};
+
+// Clicks a cell of the table as the player would.
+void clickCell(TForm1 *table, int column, int row);
+// A hidden cell that holds the target, or (-1, -1).
+QPoint hiddenCellWithTarget(TForm1 *table);
+// A hidden cell that does not hold the target, or (-1, -1).
+QPoint hiddenCellWithoutTarget(TForm1 *table);
+// Answers every target right until the game is won, and no further.
+void playToWin(TForm1 *table);
+
+} // namespace tallowin::game
