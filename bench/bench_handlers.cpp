@@ -1,10 +1,16 @@
 // Times the handlers a player waits on. Run by bench/run, which prints the medians.
 #include "DrillWindow.h"
+#include "GameProgram.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
 #include "Random.h"
 #include "SettingsStorage.h"
+#include "SettingsWindow.h"
+#include "TableGrid.h"
+#include "TableWindow.h"
+#include "WrapCheckBox.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +42,11 @@ class BenchHandlers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void gameStartGame();
+    void gameJudgedChoice();
+    void gameRepaint();
+    void gameSettingsLoad();
+    void gameSettingsSave();
     void drillNextQuestion_data();
     void drillNextQuestion();
     void drillCheckAnswer();
@@ -46,6 +57,85 @@ private:
     QTemporaryDir m_dir;
     SettingsPaths paths() const { return {m_dir.filePath(QStringLiteral("Tallowin.reg")), {}}; }
 };
+
+namespace {
+
+// The table game with a 10 x 10 multiplication table on show.
+struct BigTable
+{
+    explicit BigTable(const SettingsPaths &paths) : context {platform, random, paths}, program(context)
+    {
+        game::TForm1 *table = program.windows().Form1;
+        for (int i = 0; i < 10; ++i)
+            table->TopChosen[i + 1] = table->LeftChosen[i + 1] = quint8(i + 1);
+        table->TopChosen[0] = table->LeftChosen[0] = 10;
+        table->Operation = 1;
+        table->show();
+    }
+    QuietPlatform platform;
+    Random random;
+    ProgramContext context;
+    game::GameProgram program;
+};
+
+} // namespace
+
+void BenchHandlers::gameStartGame()
+{
+    BigTable game(paths());
+    game::TForm1 *table = game.program.windows().Form1;
+    QImage canvas(table->size(), QImage::Format_ARGB32_Premultiplied);
+    QBENCHMARK {
+        table->StartGame();
+        table->render(&canvas);
+    }
+}
+
+void BenchHandlers::gameJudgedChoice()
+{
+    BigTable game(paths());
+    game::TForm1 *table = game.program.windows().Form1;
+    QImage canvas(table->StringGrid1->size(), QImage::Format_ARGB32_Premultiplied);
+    QBENCHMARK {
+        // A wrong choice keeps the table as it is, so every round judges the same way.
+        int column = 1;
+        while (table->Values[column - 1][0] == table->Target)
+            ++column;
+        table->StringGrid1SelectCell(column, 1);
+        table->StringGrid1->render(&canvas);
+    }
+}
+
+void BenchHandlers::gameRepaint()
+{
+    BigTable game(paths());
+    game::TableGrid *grid = game.program.windows().Form1->StringGrid1;
+    // Painted into an image, so that every cell is really drawn whatever the display does.
+    QImage canvas(grid->size(), QImage::Format_ARGB32_Premultiplied);
+    QBENCHMARK {
+        grid->render(&canvas);
+    }
+}
+
+void BenchHandlers::gameSettingsLoad()
+{
+    BigTable game(paths());
+    game::TForm2 *settings = game.program.windows().Form2;
+    settings->FormClose();
+    QBENCHMARK {
+        settings->FormCreate();
+    }
+}
+
+void BenchHandlers::gameSettingsSave()
+{
+    BigTable game(paths());
+    game::TForm2 *settings = game.program.windows().Form2;
+    QBENCHMARK {
+        settings->CheckBox1->toggle(); // a real change each time
+        settings->FormClose();
+    }
+}
 
 void BenchHandlers::drillNextQuestion_data()
 {
@@ -69,10 +159,10 @@ void BenchHandlers::drillNextQuestion()
     form.OpCount = 1;
     form.Ops[0] = quint8(kind);
     form.MultipleChoice = choices;
-    QBENCHMARK
-    {
+    QImage canvas(form.size(), QImage::Format_ARGB32_Premultiplied);
+    QBENCHMARK {
         form.NextQuestion();
-        form.repaint();
+        form.render(&canvas);
     }
 }
 
@@ -82,10 +172,10 @@ void BenchHandlers::drillCheckAnswer()
     Random random;
     drill::TForm1 form(ProgramContext {platform, random, paths()});
     form.show();
-    QBENCHMARK
-    {
+    QImage canvas(form.size(), QImage::Format_ARGB32_Premultiplied);
+    QBENCHMARK {
         form.CheckAnswer();
-        form.repaint();
+        form.render(&canvas);
     }
 }
 
@@ -94,8 +184,7 @@ void BenchHandlers::drillSettingsLoad()
     QuietPlatform platform;
     drill::DrillSettings settings;
     drill::SaveSettings(settings, paths());
-    QBENCHMARK
-    {
+    QBENCHMARK {
         drill::LoadSettings(settings, paths(), platform, nullptr);
     }
 }
@@ -103,8 +192,7 @@ void BenchHandlers::drillSettingsLoad()
 void BenchHandlers::drillSettingsSave()
 {
     drill::DrillSettings settings;
-    QBENCHMARK
-    {
+    QBENCHMARK {
         settings.TimeLimit = settings.TimeLimit == 30 ? 31 : 30; // a real change each time
         drill::SaveSettings(settings, paths());
     }
