@@ -13,10 +13,12 @@
 #include "WindowLook.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStaticText>
 
 namespace tallowin::game {
 
@@ -32,6 +34,20 @@ constexpr int extraHeight = 140;
 // Label1 stands a little left of the window's middle.
 constexpr int targetLabelShift = 10;
 constexpr int msecsPerSecond = 1000;
+
+// Laying a text out is most of the work of painting a cell, and a table shows only a few
+// dozen different texts, so each is laid out once and kept.
+const QStaticText &laidOut(const QString &text)
+{
+    static QHash<QString, QStaticText> texts;
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        found = texts.insert(text, laid);
+    }
+    return *found;
+}
 
 } // namespace
 
@@ -184,7 +200,7 @@ void TForm1::StringGrid1DrawCell(QPainter *painter, int column, int row, const Q
     painter->fillRect(rect, look.background);
     painter->setPen(look.text);
     const QPoint textTopLeft = rect.topLeft() + look.textOffset;
-    painter->drawText(textTopLeft + QPoint(0, painter->fontMetrics().ascent()), text);
+    painter->drawStaticText(textTopLeft, laidOut(text));
 }
 
 void TForm1::UndoLastRight()
