@@ -5,6 +5,7 @@
 #include "MarkLabel.h"
 #include "Question.h"
 #include "QuestionLayout.h"
+#include "SpokenText.h"
 
 #include <QLabel>
 
@@ -38,6 +39,7 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
             label->setFont(timesFontFullHinting(QuestionLayout::NumberFontPixels));
             label->setMargin(0);
             label->setIndent(0);
+            label->setAccessibleName(SpokenText::sign(design.text));
             break;
         case LabelRole::Line: {
             label = new QLabel(layer);
@@ -45,6 +47,10 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
             QPalette colours = label->palette();
             colours.setColor(QPalette::Window, Qt::black);
             label->setPalette(colours);
+            // The division's bracket is the one stroke that stands upright.
+            label->setAccessibleName(design.geometry.height() > design.geometry.width()
+                    ? QStringLiteral("bracket")
+                    : QStringLiteral("line"));
             break;
         }
         case LabelRole::Mark:
@@ -64,6 +70,10 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
     Panel3 = m_layers[1];
     Panel4 = m_layers[2];
     Panel5 = m_layers[3];
+    setAccessibleName(QStringLiteral("Question"));
+    Panel3->setAccessibleName(QStringLiteral("subtraction"));
+    Panel4->setAccessibleName(QStringLiteral("multiplication"));
+    Panel5->setAccessibleName(QStringLiteral("division"));
 
     const auto number = [this](const char *name) {
         return qobject_cast<DigitLabel *>(label(QLatin1String(name)));
@@ -143,13 +153,18 @@ void QuestionArea::showQuestion(const Question &question)
     if (question.panel5Visible)
         Panel5->setVisible(*question.panel5Visible);
 
-    for (auto it = question.texts.cbegin(); it != question.texts.cend(); ++it)
-        label(it.key())->setText(it.value());
+    for (auto it = question.texts.cbegin(); it != question.texts.cend(); ++it) {
+        QLabel *number = label(it.key());
+        number->setText(it.value());
+        number->setAccessibleName(SpokenText::number(SpokenText::roleOf(it.key()), it.value()));
+    }
     for (auto it = question.geometry.cbegin(); it != question.geometry.cend(); ++it)
         label(it.key())->setGeometry(it.value());
 
     QLabel *mark = label(question.markLabel);
     mark->setText(question.markText);
+    mark->setAccessibleName(SpokenText::mark(question.markText));
+    setAccessibleDescription(SpokenText::question(question));
     mark->adjustSize();
     mark->move(question.markLeft, question.markTop);
     bringToFront(mark);
