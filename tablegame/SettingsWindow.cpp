@@ -133,6 +133,9 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     setLook(ComboBox1, operationPixels, Qt::black);
     ComboBox1->setGeometry(QRect(operationBoxPos, QSize(operationBoxWidth, ComboBox1->sizeHint().height())));
     ComboBox1->setAccessibleName(QStringLiteral("Operation"));
+    // Where the combo box speaks its choice as its name, the label names it instead; the
+    // caption has no shortcut letter, so the buddy changes nothing else.
+    Label4->setBuddy(ComboBox1);
     ComboBox1->setAccessibleDescription(
         QStringLiteral("+ for an addition table, x for a multiplication table"));
 
