@@ -39,7 +39,6 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
             label->setFont(timesFontFullHinting(QuestionLayout::NumberFontPixels));
             label->setMargin(0);
             label->setIndent(0);
-            label->setAccessibleName(SpokenText::sign(design.text));
             break;
         case LabelRole::Line: {
             label = new QLabel(layer);
@@ -74,6 +73,8 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
     Panel3->setAccessibleName(QStringLiteral("subtraction"));
     Panel4->setAccessibleName(QStringLiteral("multiplication"));
     Panel5->setAccessibleName(QStringLiteral("division"));
+    for (int layer = 0; layer < m_layers.size(); ++layer)
+        nameLayer(layer);
 
     const auto number = [this](const char *name) {
         return qobject_cast<DigitLabel *>(label(QLatin1String(name)));
@@ -139,6 +140,33 @@ void QuestionArea::bringToFront(QLabel *mark) const
         m_layers[layer + 1]->raise();
 }
 
+void QuestionArea::nameLayer(int layer) const
+{
+    for (const LabelDesign &design : QuestionLayout::labels()) {
+        if (design.layer != layer)
+            continue;
+        QLabel *shownLabel = label(design.name);
+        QString name;
+        switch (design.role) {
+        case LabelRole::Number:
+            name = SpokenText::number(SpokenText::roleOf(design.name), shownLabel->text());
+            break;
+        case LabelRole::Sign:
+            name = SpokenText::sign(design.text);
+            break;
+        case LabelRole::Line:
+            // The division's bracket is the one stroke that stands upright.
+            name = design.geometry.height() > design.geometry.width() ? QStringLiteral("bracket")
+                                                                      : QStringLiteral("line");
+            break;
+        case LabelRole::Mark:
+            name = SpokenText::mark(shownLabel->text());
+            break;
+        }
+        shownLabel->setAccessibleName(name);
+    }
+}
+
 QLabel *QuestionArea::label(const QString &name) const
 {
     return m_labels.value(name);
@@ -153,18 +181,15 @@ void QuestionArea::showQuestion(const Question &question)
     if (question.panel5Visible)
         Panel5->setVisible(*question.panel5Visible);
 
-    for (auto it = question.texts.cbegin(); it != question.texts.cend(); ++it) {
-        QLabel *number = label(it.key());
-        number->setText(it.value());
-        number->setAccessibleName(SpokenText::number(SpokenText::roleOf(it.key()), it.value()));
-    }
+    for (auto it = question.texts.cbegin(); it != question.texts.cend(); ++it)
+        label(it.key())->setText(it.value());
     for (auto it = question.geometry.cbegin(); it != question.geometry.cend(); ++it)
         label(it.key())->setGeometry(it.value());
 
     QLabel *mark = label(question.markLabel);
     mark->setText(question.markText);
-    mark->setAccessibleName(SpokenText::mark(question.markText));
     setAccessibleDescription(SpokenText::question(question));
+    nameLayer(static_cast<int>(question.kind));
     mark->adjustSize();
     mark->move(question.markLeft, question.markTop);
     bringToFront(mark);
