@@ -143,7 +143,7 @@ void TstDrillAccess::questionAreaReadsEachKind_data()
     QTest::newRow("multiplication") << 2 << QList<int> {1234, 56} << 3 << 2 << 2
                                     << "second partial product: 6, hidden digit, hidden digit, 0"
                                     << "red mark over 2 hidden digits";
-    QTest::newRow("division") << 3 << QList<int> {23, 47, 15} << 6 << 1 << 1 << "remainder: 1, 5"
+    QTest::newRow("division") << 3 << QList<int> {23, 47, 15} << 6 << 1 << 1 << "remainder: hidden digit, 5"
                               << "red mark over 1 hidden digit";
 }
 
