@@ -28,7 +28,9 @@ bool DigitKeyFilter::eventFilter(QObject *watched, QEvent *event)
         if (key->matches(standard))
             return false;
     }
-    if (key->key() == Qt::Key_Backspace)
+    // Tab and Shift+Tab move the focus on: they belong to the window, not to the box,
+    // and swallowing them would trap a keyboard player in the box.
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
     const QString text = key->text();
     if (text.isEmpty())

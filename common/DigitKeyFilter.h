@@ -7,7 +7,8 @@ class QLineEdit;
 namespace tallowin {
 
 // Lets only digits and Backspace be typed into a seconds box; every other character
-// is swallowed. Editing keys and the clipboard shortcuts keep working.
+// is swallowed. Editing keys, the clipboard shortcuts and Tab to the next control keep
+// working.
 class DigitKeyFilter : public QObject
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "RadioGroup.h"
 #include "Random.h"
 #include "SettingsStorage.h"
+#include "SpokenText.h"
 #include "Timer.h"
 
 #include <QKeyEvent>
@@ -121,6 +122,14 @@ void TForm1::buildControls()
     Button5->setObjectName(QStringLiteral("Button5"));
     Button5->setFont(timesFont(19, true));
 
+    // Names for what the captions show only in figures or symbols.
+    Button5->setAccessibleName(QStringLiteral("Help"));
+    Button1->setAccessibleDescription(QStringLiteral("Enter checks the answer"));
+    RadioGroup1->setAccessibleDescription(QStringLiteral("Up and Down move the choice"));
+    Panel2->setAccessibleName(QStringLiteral("Score"));
+    showTyped(QString());
+    showScore();
+
     Timer1 = m_platform.createTimer(this);
 
     setTabOrder(Button1, Button3);
@@ -182,10 +191,10 @@ void TForm1::NextQuestion()
     if (MultipleChoice)
         FillChoices();
     else
-        StaticText1->clear();
+        showTyped(QString());
     if (TimeLimited) {
         TimeLeft = TimeLimit;
-        Label13->setText(QString::number(TimeLimit));
+        showTimeLeft(TimeLimit);
         Timer1->setEnabled(true);
     }
 }
@@ -194,6 +203,29 @@ void TForm1::showQuestion(const Question &question)
 {
     Panel1->showQuestion(question);
     RadioGroup1->setCaption(Caption);
+    RadioGroup1->setAccessibleName(SpokenText::choices(Mark));
+}
+
+void TForm1::showTyped(const QString &typed)
+{
+    StaticText1->setText(typed);
+    StaticText1->setAccessibleName(SpokenText::typedAnswer(typed));
+}
+
+void TForm1::showTimeLeft(int seconds)
+{
+    Label13->setText(QString::number(seconds));
+    Label13->setAccessibleName(SpokenText::timeLeft(seconds));
+}
+
+void TForm1::showScore()
+{
+    Label7->setText(QString::number(RightCount));
+    Label7->setAccessibleName(SpokenText::count(QStringLiteral("Right"), RightCount));
+    Label9->setText(QString::number(WrongCount));
+    Label9->setAccessibleName(SpokenText::count(QStringLiteral("Wrong"), WrongCount));
+    Label10->setText(QString::number(RightCount + WrongCount));
+    Label10->setAccessibleName(SpokenText::count(QStringLiteral("Total"), RightCount + WrongCount));
 }
 
 void TForm1::AskAddition()
@@ -243,9 +275,7 @@ void TForm1::CheckAnswer()
             m_platform.message(this, QStringLiteral("The answer is ") + Answer);
         }
     }
-    Label7->setText(QString::number(RightCount));
-    Label9->setText(QString::number(WrongCount));
-    Label10->setText(QString::number(RightCount + WrongCount));
+    showScore();
 }
 
 void TForm1::Button1Click()
@@ -259,7 +289,7 @@ void TForm1::Timer1Timer()
     if (!TimeLimited)
         return;
     --TimeLeft;
-    Label13->setText(QString::number(TimeLeft));
+    showTimeLeft(TimeLeft);
     if (TimeLeft == 0) {
         Timer1->setEnabled(false);
         CheckAnswer();
@@ -273,13 +303,13 @@ void TForm1::FormKeyPress(QChar key)
         return;
     if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) {
         if (StaticText1->text().size() < Answer.size())
-            StaticText1->setText(StaticText1->text() + key);
+            showTyped(StaticText1->text() + key);
         Button1->setFocus();
     } else if (key == QChar(8)) {
         QString text = StaticText1->text();
         if (!text.isEmpty()) {
             text.chop(1);
-            StaticText1->setText(text);
+            showTyped(text);
         }
         Button1->setFocus();
     }

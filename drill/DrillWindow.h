@@ -89,6 +89,10 @@ private:
     void FillChoices();
     void showQuestion(const Question &question);
     void showAnswerMode();
+    // Each shows its figures and keeps their spoken names in step.
+    void showTyped(const QString &typed);
+    void showTimeLeft(int seconds);
+    void showScore();
     void buildControls();
 
     Platform &m_platform;

@@ -77,6 +77,7 @@ TForm2::TForm2(DrillSettings &settings, Platform &platform, QWidget *owner)
     Edit1->setGeometry(104, 230, 33, 27);
     Edit1->setMaxLength(secondsMaxLength);
     DigitKeyFilter::install(Edit1);
+    Edit1->setAccessibleName(QStringLiteral("Time limit in seconds"));
 
     Label1 = new QLabel(QStringLiteral("secs"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

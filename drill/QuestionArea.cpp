@@ -5,6 +5,7 @@
 #include "MarkLabel.h"
 #include "Question.h"
 #include "QuestionLayout.h"
+#include "SpokenText.h"
 
 #include <QLabel>
 
@@ -45,6 +46,10 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
             QPalette colours = label->palette();
             colours.setColor(QPalette::Window, Qt::black);
             label->setPalette(colours);
+            // The division's bracket is the one stroke that stands upright.
+            label->setAccessibleName(design.geometry.height() > design.geometry.width()
+                    ? QStringLiteral("bracket")
+                    : QStringLiteral("line"));
             break;
         }
         case LabelRole::Mark:
@@ -64,6 +69,12 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
     Panel3 = m_layers[1];
     Panel4 = m_layers[2];
     Panel5 = m_layers[3];
+    setAccessibleName(QStringLiteral("Question"));
+    Panel3->setAccessibleName(QStringLiteral("subtraction"));
+    Panel4->setAccessibleName(QStringLiteral("multiplication"));
+    Panel5->setAccessibleName(QStringLiteral("division"));
+    for (int layer = 0; layer < m_layers.size(); ++layer)
+        nameLayer(layer);
 
     const auto number = [this](const char *name) {
         return qobject_cast<DigitLabel *>(label(QLatin1String(name)));
@@ -129,6 +140,33 @@ void QuestionArea::bringToFront(QLabel *mark) const
         m_layers[layer + 1]->raise();
 }
 
+void QuestionArea::nameLayer(int layer) const
+{
+    for (const LabelDesign &design : QuestionLayout::labels()) {
+        if (design.layer != layer)
+            continue;
+        QLabel *shownLabel = label(design.name);
+        QString name;
+        switch (design.role) {
+        case LabelRole::Number:
+            name = SpokenText::number(SpokenText::roleOf(design.name), shownLabel->text());
+            break;
+        case LabelRole::Sign:
+            name = SpokenText::sign(design.text);
+            break;
+        case LabelRole::Line:
+            // The division's bracket is the one stroke that stands upright.
+            name = design.geometry.height() > design.geometry.width() ? QStringLiteral("bracket")
+                                                                      : QStringLiteral("line");
+            break;
+        case LabelRole::Mark:
+            name = SpokenText::mark(shownLabel->text());
+            break;
+        }
+        shownLabel->setAccessibleName(name);
+    }
+}
+
 QLabel *QuestionArea::label(const QString &name) const
 {
     return m_labels.value(name);
@@ -150,6 +188,8 @@ void QuestionArea::showQuestion(const Question &question)
 
     QLabel *mark = label(question.markLabel);
     mark->setText(question.markText);
+    setAccessibleDescription(SpokenText::question(question));
+    nameLayer(static_cast<int>(question.kind));
     mark->adjustSize();
     mark->move(question.markLeft, question.markTop);
     bringToFront(mark);

@@ -72,6 +72,8 @@ public:
 private:
     static void makeLayer(QFrame *panel);
     void bringToFront(QLabel *mark) const;
+    // Gives the labels of a layer their spoken names, from what they show now.
+    void nameLayer(int layer) const;
 
     QList<QFrame *> m_layers;
     QHash<QString, QLabel *> m_labels;

@@ -100,6 +100,7 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     About1->setObjectName(QStringLiteral("About1"));
     Exit1 = Game1->addAction(QStringLiteral("Exit"), this, &TForm2::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
+    openMenuWithF10(this, MainMenu1, Game1);
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
@@ -117,10 +118,12 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
         topLabelPos, maroon);
     Panel1
         = makeNumberPanel(QStringLiteral("Panel1"), topPanelPlace, moneyGreen, TopBoxes, firstTopBoxNumber);
+    nameNumberPanel(Panel1, TopBoxes, QStringLiteral("top"));
     Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Choose numbers to include at the left:"),
         leftLabelPos, maroon);
     Panel2
         = makeNumberPanel(QStringLiteral("Panel2"), leftPanelPlace, skyBlue, LeftBoxes, firstLeftBoxNumber);
+    nameNumberPanel(Panel2, LeftBoxes, QStringLiteral("left"));
 
     Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Operation:"), operationLabelPos, maroon);
     ComboBox1 = new QComboBox(ClientArea);
@@ -129,6 +132,12 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     ComboBox1->setCurrentIndex(multiplicationItem);
     setLook(ComboBox1, operationPixels, Qt::black);
     ComboBox1->setGeometry(QRect(operationBoxPos, QSize(operationBoxWidth, ComboBox1->sizeHint().height())));
+    ComboBox1->setAccessibleName(QStringLiteral("Operation"));
+    // Where the combo box speaks its choice as its name, the label names it instead; the
+    // caption has no shortcut letter, so the buddy changes nothing else.
+    Label4->setBuddy(ComboBox1);
+    ComboBox1->setAccessibleDescription(
+        QStringLiteral("+ for an addition table, x for a multiplication table"));
 
     CheckBox1 = new WrapCheckBox(QStringLiteral("answering wrong cancels the last right answer"), ClientArea);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -146,6 +155,7 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     setLook(Edit1, secondsPixels, Qt::black, false);
     Edit1->setGeometry(secondsBoxPlace);
     DigitKeyFilter::install(Edit1);
+    Edit1->setAccessibleName(QStringLiteral("Seconds for each answer"));
 
     Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral(" sec"), secondsLabelPos, Qt::black);
 
@@ -165,6 +175,14 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
 
     placeClientArea(this, MainMenu1, ClientArea, clientSize);
     FormCreate();
+}
+
+void TForm2::nameNumberPanel(QFrame *panel, const NumberBoxes &boxes, const QString &side)
+{
+    // A box's caption is a bare number; its name says which side of the table it heads.
+    panel->setAccessibleName(QStringLiteral("Numbers at the %1").arg(side));
+    for (int k = 1; k <= NumberCount; ++k)
+        boxes[k - 1]->setAccessibleName(QStringLiteral("%1 %2").arg(side).arg(k));
 }
 
 QFrame *TForm2::makeNumberPanel(

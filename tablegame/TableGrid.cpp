@@ -1,5 +1,8 @@
 #include "TableGrid.h"
 
+#include "TableGridAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +18,26 @@ const QColor bodyLineColor(192, 192, 192);
 const QColor headerLineColor(0, 0, 0);
 constexpr int plainTextMargin = 2;
 
+// The grid's sunken two-line border, drawn as one-pixel strips so that at any device
+// pixel ratio each line is as thick as a pixel of the layout and leaves no gap.
+void drawSunkenBorder(QPainter &painter, const QRect &r, const QPalette &palette)
+{
+    const int x = r.x();
+    const int y = r.y();
+    const int w = r.width();
+    const int h = r.height();
+    // Outer line: dark along the top and left, light along the bottom and right.
+    painter.fillRect(x, y, 1, h - 1, palette.color(QPalette::Dark));
+    painter.fillRect(x, y, w - 1, 1, palette.color(QPalette::Dark));
+    painter.fillRect(x, y + h - 1, w, 1, palette.color(QPalette::Light));
+    painter.fillRect(x + w - 1, y, 1, h, palette.color(QPalette::Light));
+    // Inner line: shadow along the top and left, midlight along the bottom and right.
+    painter.fillRect(x + 1, y + 1, 1, h - 3, palette.color(QPalette::Shadow));
+    painter.fillRect(x + 1, y + 1, w - 3, 1, palette.color(QPalette::Shadow));
+    painter.fillRect(x + 1, y + h - 2, w - 2, 1, palette.color(QPalette::Midlight));
+    painter.fillRect(x + w - 2, y + 1, 1, h - 2, palette.color(QPalette::Midlight));
+}
+
 } // namespace
 
 TableGrid::TableGrid(QWidget *parent) : QWidget(parent)
@@ -22,6 +45,7 @@ TableGrid::TableGrid(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_texts.resize(m_columns * m_rows);
+    TableGridAccessible::install();
 }
 
 QSize TableGrid::sizeHint() const
@@ -58,8 +82,7 @@ void TableGrid::setRowCount(int rows)
 
 void TableGrid::keepCurrentInside()
 {
-    m_current.setX(std::clamp(m_current.x(), 1, m_columns - 1));
-    m_current.setY(std::clamp(m_current.y(), 1, m_rows - 1));
+    setCurrent(QPoint(std::clamp(m_current.x(), 1, m_columns - 1), std::clamp(m_current.y(), 1, m_rows - 1)));
 }
 
 QString TableGrid::cellText(int column, int row) const
@@ -78,6 +101,27 @@ void TableGrid::setCellText(int column, int row, const QString &text)
         return;
     cell = text;
     update(cellRect(column, row));
+    notifyAccessibility(QAccessible::NameChanged, QPoint(column, row));
+}
+
+void TableGrid::notifyAccessibility(QAccessible::Event type, const QPoint &cell)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(index(cell.x(), cell.y()));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TableGrid::setCurrent(const QPoint &cell)
+{
+    if (m_current == cell)
+        return;
+    m_current = cell;
+    update();
+    notifyAccessibility(QAccessible::Selection, m_current);
+    if (hasFocus())
+        notifyAccessibility(QAccessible::Focus, m_current);
 }
 
 QRect TableGrid::cellRect(int column, int row) const
@@ -115,10 +159,8 @@ void TableGrid::choose(const QPoint &cell)
     Q_EMIT cellChosen(cell.x(), cell.y());
     // The choice may have rebuilt the table; the move applies only to a cell that
     // is still there.
-    if (isBodyCell(cell) && m_current != cell) {
-        m_current = cell;
-        update();
-    }
+    if (isBodyCell(cell))
+        setCurrent(cell);
 }
 
 void TableGrid::mousePressEvent(QMouseEvent *event)
@@ -192,6 +234,13 @@ void TableGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown:
         target.setY(m_rows - 1);
         break;
+    case Qt::Key_Space:
+        // The keyboard's click on the current cell: without it a player who cannot
+        // use the mouse could only ever choose a cell by moving onto it.
+        event->accept();
+        if (!event->isAutoRepeat())
+            choose(m_current);
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;
@@ -203,11 +252,18 @@ void TableGrid::keyPressEvent(QKeyEvent *event)
         choose(target);
 }
 
+void TableGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // A screen reader speaks the cell that the keys will move from.
+    notifyAccessibility(QAccessible::Focus, m_current);
+}
+
 void TableGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    drawSunkenBorder(painter, rect(), palette());
     // Lines next to a header cell are black, lines between body cells silver.
     painter.fillRect(inside, headerLineColor);
     painter.fillRect(inside.adjusted(Pitch, Pitch, 0, 0), bodyLineColor);

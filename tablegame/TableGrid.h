@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
@@ -57,12 +58,17 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // The navigation keys move the current cell and choose the cell they reach; Space
+    // chooses the current cell again, as a click on it would.
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     bool isBodyCell(const QPoint &cell) const;
     void choose(const QPoint &cell);
     void keepCurrentInside();
+    void setCurrent(const QPoint &cell);
+    void notifyAccessibility(QAccessible::Event type, const QPoint &cell);
     int index(int column, int row) const { return row * m_columns + column; }
     void resizeCells(int columns, int rows);
 

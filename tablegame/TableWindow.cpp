@@ -70,6 +70,7 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit2 = G1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit2Click);
     Exit2->setObjectName(QStringLiteral("Exit2"));
+    openMenuWithF10(this, MainMenu1, G1);
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
@@ -93,6 +94,9 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     StringGrid1->move(gridPos);
     StringGrid1->setFixedSize(StringGrid1->sizeHint());
     StringGrid1->setDefaultDrawing(false);
+    StringGrid1->setAccessibleName(QStringLiteral("Table"));
+    StringGrid1->setAccessibleDescription(QStringLiteral(
+        "Move to a hidden cell that holds the number to find; Space chooses the cell you are on"));
     connect(StringGrid1, &TableGrid::cellChosen, this, &TForm1::StringGrid1SelectCell);
     connect(StringGrid1, &TableGrid::drawCell, this, &TForm1::StringGrid1DrawCell);
 
@@ -176,6 +180,7 @@ void TForm1::NextTarget()
         restartCountdown();
     Game.drawTarget(m_context.random);
     Label1->setText(Pool.at(TargetIndex));
+    Label1->setAccessibleName(QStringLiteral("Find: ") + Label1->text());
     Label1->adjustSize();
 }
 

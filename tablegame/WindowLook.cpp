@@ -1,8 +1,10 @@
 #include "WindowLook.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 namespace tallowin::game {
@@ -29,6 +31,18 @@ void placeClientArea(QWidget *window, QMenuBar *menuBar, QWidget *client, const 
     window->setFixedSize(clientSize.width(), clientSize.height() + barHeight);
     menuBar->setGeometry(0, 0, clientSize.width(), barHeight);
     client->setGeometry(0, barHeight, clientSize.width(), clientSize.height());
+}
+
+void openMenuWithF10(QWidget *window, QMenuBar *menuBar, QMenu *menu)
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    shortcut->setObjectName(QStringLiteral("MenuKey"));
+    QObject::connect(shortcut, &QShortcut::activated, menuBar, [menuBar, menu] {
+        menuBar->setActiveAction(menu->menuAction());
+        // The first item is chosen at once, so that Up, Down and Enter work from there.
+        if (!menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().constFirst());
+    });
 }
 
 void centreOnDesktop(QWidget *window)

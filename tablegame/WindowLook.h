@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QSize>
 
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -20,6 +21,10 @@ void useButtonFace(QWidget *window);
 // Sizes a window whose menu bar sits above a client area of clientSize: the window
 // becomes that much taller, and client is placed below the bar.
 void placeClientArea(QWidget *window, QMenuBar *menuBar, QWidget *client, const QSize &clientSize);
+
+// Lets F10 open a window's menu, which the captions (without shortcut letters) give no
+// other way to reach from the keyboard.
+void openMenuWithF10(QWidget *window, QMenuBar *menuBar, QMenu *menu);
 
 // Places window at the centre of the desktop it is on.
 void centreOnDesktop(QWidget *window);

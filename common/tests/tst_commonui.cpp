@@ -21,6 +21,7 @@ private Q_SLOTS:
     void keyFilter_data();
     void keyFilter();
     void keyFilterKeepsEditingKeys();
+    void keyFilterLetsTabMoveOn();
     void pastedNonDigitsAreRefused();
     void helpLauncher_data();
     void helpLauncher();
@@ -72,6 +73,27 @@ void TstCommonUi::keyFilterKeepsEditingKeys()
     QTest::keyClick(&box, Qt::Key_Home);
     QTest::keyClicks(&box, QStringLiteral("9"));
     QCOMPARE(box.text(), QStringLiteral("912"));
+}
+
+// The Tab key moves on to the next control (and Shift+Tab back) rather than being
+// swallowed as a character, which would trap a player without a mouse in the box.
+void TstCommonUi::keyFilterLetsTabMoveOn()
+{
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *box = new QLineEdit(&window);
+    auto *after = new QLineEdit(&window);
+    DigitKeyFilter::install(box);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(box->text(), QString());
 }
 
 void TstCommonUi::pastedNonDigitsAreRefused()
