@@ -264,8 +264,11 @@ private:
             // The question judged is still on show until the message closes.
             checkQuestionCount(0);
         }
+        // The countdown's beat goes on while a message is open, now and then for long
+        // enough that a running countdown would reach its end.
         const int judged = judgedNow();
-        for (int i = m_dice.below(4); i > 0 && !stopped(); --i)
+        const int ticks = m_dice.percent(30) ? m_form->TimeLeft + 1 : m_dice.below(4);
+        for (int i = ticks; i > 0 && !stopped(); --i)
             tick(false);
         if (text.startsWith(QLatin1String("The answer is ")) && judgedNow() != judged)
             fail(QStringLiteral("a tick judged while the answer was shown"));
