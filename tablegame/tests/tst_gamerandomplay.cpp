@@ -17,10 +17,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <random>
 
 using namespace tallowin;
@@ -75,6 +78,46 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
     if (!text.startsWith(QLatin1String("This plugin does not support")))
         defaultHandler(type, context, text);
 }
+
+// Some toolkit windows run an event loop of their own until the player acts: a
+// context menu shown with exec(), a drag-and-drop started by dragging selected text.
+// While one runs, the stream cannot go on, so the player answers it from inside:
+// the menu is dismissed, the button released.
+class NestedLoopAnswerer
+{
+public:
+    explicit NestedLoopAnswerer(std::function<void(const QString &)> log) : m_log(std::move(log))
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+
+private:
+    void answer()
+    {
+        if (QThread::currentThread()->loopLevel() == 0)
+            return; // the stream's own events, between which nothing waits
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            m_log(QLatin1String("dismissed a menu that waited for the player: ")
+                + popup->metaObject()->className());
+            popup->close();
+        } else if (dragWindow) {
+            m_log(QStringLiteral("released the button in a drag-and-drop"));
+            QTest::mouseRelease(dragWindow, Qt::LeftButton, {}, dragAt);
+            dragWindow = nullptr;
+        }
+    }
+
+public:
+    // Where the player's mouse is while the button is down in a drag; none otherwise.
+    QPointer<QWindow> dragWindow;
+    QPoint dragAt;
+
+private:
+    std::function<void(const QString &)> m_log;
+    QTimer m_timer;
+};
 
 QString describePoint(const QPoint &p)
 {
@@ -341,9 +384,12 @@ private:
         for (int moves = 1 + m_dice.below(4); moves > 0 && window->isVisible(); --moves) {
             at = m_dice.pointIn(window->size());
             path += QLatin1String(" ") + describePoint(at);
+            m_answerer.dragWindow = handle;
+            m_answerer.dragAt = at;
             QTest::mouseMove(handle, at);
         }
         log(QLatin1String("drag ") + path + QLatin1String(" in ") + window->objectName());
+        m_answerer.dragWindow = nullptr;
         QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
     }
 
@@ -578,6 +624,9 @@ private:
     }
 
     Dice m_dice;
+    NestedLoopAnswerer m_answerer {[this](const QString &what) {
+        log(what);
+    }};
     int m_left;
     int m_done = 0;
     std::unique_ptr<TempSettings> m_temp;
