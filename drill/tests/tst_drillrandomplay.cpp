@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -31,13 +32,23 @@ using namespace tallowin::drill;
 
 namespace {
 
-// A few thousand events keep the normal suite quick; a long soak sets the variable.
+// A few thousand events keep the normal suite quick; a long soak sets the variable,
+// for instance TALLOWIN_RANDOM_PLAY_EVENTS=100000, and runs the test directly (ctest
+// stops a test after five minutes). TALLOWIN_RANDOM_PLAY_SEED picks another stream.
 int eventBudget()
 {
     bool ok = false;
     const int events = qEnvironmentVariableIntValue("TALLOWIN_RANDOM_PLAY_EVENTS", &ok);
     return ok && events > 0 ? events : 3000;
 }
+
+// A long stream runs past a test function's usual time limit; it gets time by its
+// length, set before the test library reads it.
+[[maybe_unused]] const bool longStreamTimeAllowed = [] {
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max(300000, eventBudget() * 50)));
+    return true;
+}();
 
 quint32 streamSeed()
 {
