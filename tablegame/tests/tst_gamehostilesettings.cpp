@@ -151,6 +151,8 @@ private Q_SLOTS:
     void failedWriteKeepsTheOldFile();
     void otherProgramBetweenLoadAndSave_data();
     void otherProgramBetweenLoadAndSave();
+    void installFolder_data();
+    void installFolder();
 };
 
 void TstGameHostileSettings::storedValue_data()
@@ -470,6 +472,44 @@ void TstGameHostileSettings::otherProgramBetweenLoadAndSave()
             std::optional<QByteArray>(QByteArray::fromHex("01030002")));
     }
     QCOMPARE(key.error(), QString());
+}
+
+void TstGameHostileSettings::installFolder_data()
+{
+    QTest::addColumn<QByteArray>("machineFile"); // empty: a folder where the file should be
+    QTest::addColumn<QString>("appDir");
+    const QByteArray machine = "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n";
+    const QString current = QStringLiteral("/nonexistent/current");
+    QTest::newRow("AppPath a number") << machine + line("AppPath", dword(1)) << current;
+    QTest::newRow("AppPath binary") << machine + line("AppPath", "hex:2f,6f,70,74") << current;
+    QTest::newRow("AppPath empty") << machine + line("AppPath", "\"\"") << QString();
+    QTest::newRow("AppPath long") << machine + line("AppPath", "\"/" + QByteArray(5000, 'd') + "\"")
+                                  << "/" + QString(5000, QLatin1Char('d'));
+    QTest::newRow("AppPath in the user's section")
+        << section + line("AppPath", "\"/opt/tallowin\"") << current;
+    QTest::newRow("the machine file is a folder") << QByteArray() << current;
+}
+
+// Whatever the machine-wide file holds, the install folder is its AppPath text or the
+// current folder, without a message, and the player's own settings are still read.
+void TstGameHostileSettings::installFolder()
+{
+    QFETCH(QByteArray, machineFile);
+    QFETCH(QString, appDir);
+    GameFixture fixture;
+    if (machineFile.isEmpty())
+        QVERIFY(QDir().mkpath(fixture.temp.machineFile()));
+    else
+        fixture.temp.writeMachineFile(machineFile);
+    fixture.temp.writeUserFile(section + line("multiply", dword(0)));
+    fixture.program = std::make_unique<GameProgram>(fixture.context);
+    TForm2 *settings = fixture.settings();
+    settings->show();
+    QCOMPARE(settings->AppDir, appDir);
+    QCOMPARE(settings->ComboBox1->currentText(), QStringLiteral("+"));
+    QCOMPARE(fixture.platform.messages, QStringList());
+    settings->Help1->trigger();
+    QCOMPARE(fixture.platform.messages, QStringList {QStringLiteral("File missing")});
 }
 
 QTEST_MAIN(TstGameHostileSettings)
