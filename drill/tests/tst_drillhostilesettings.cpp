@@ -227,7 +227,7 @@ void TstDrillHostileSettings::storedValue_data()
                                  << notBinary;
 }
 
-// Any stored value, of any type and size, reads as documented and is then made
+// Any stored value, of any type and size, is read as its setting says and then made
 // usable; another type is reported once, owned by the drill window, and the values
 // after it keep their defaults. The drill can be played and left afterwards, and what
 // it stores reads back without a message.

@@ -203,7 +203,7 @@ void TstGameHostileSettings::storedValue_data()
     }
 }
 
-// Any stored value, of any type and size, reads as documented: a number as its
+// Any stored value, of any type and size, reads as the player expects: a number as its
 // setting says, another type reported once with the values after it at their
 // defaults. The window is usable afterwards, and what it stores reads back quietly.
 void TstGameHostileSettings::storedValue()
