@@ -1,5 +1,6 @@
 #include "RegFile.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <QSettings>
 
@@ -140,7 +141,13 @@ bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
 bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
 {
     const QByteArray content = serialize(map);
-    return device.write(content) == content.size();
+    if (device.write(content) != content.size())
+        return false;
+    // The file keeps what was written in a buffer until it is committed, and a
+    // commit does not fail when that last write does (a full disk): a cut-off file
+    // would then replace the old one. Writing it out here lets the save fail first.
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || (file->flush() && file->bytesToWrite() == 0);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tallowin;
 
 class TstSettingsKey : public QObject
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void damagedFile();
     void unwritablePlaces_data();
     void unwritablePlaces();
+    void fullDiskKeepsTheOldFile();
     void corpusReadsBackAsWritten_data();
     void corpusReadsBackAsWritten();
 };
@@ -278,6 +282,32 @@ void TstSettingsKey::unwritablePlaces()
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(temp.readUserFile(), old); // ...and leaves the old file whole
     }
+}
+
+// A save whose last bytes cannot be written, as on a full disk, fails and leaves the
+// old file whole instead of replacing it with a cut-off one.
+void TstSettingsKey::fullDiskKeepsTheOldFile()
+{
+    TempSettings temp;
+    const QByteArray old = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n";
+    temp.writeUserFile(old);
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openForWrite());
+    for (const char *name : {"multiply", "qdel", "interval", "intv", "lefts", "tlimited", "showr", "multc"})
+        key.writeInteger(QLatin1String(name), 1);
+    rlimit unlimited {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = unlimited;
+    full.rlim_cur = 200; // room for a lock file, not for the new settings
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool saved = key.close();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!saved);
+    QCOMPARE(temp.readUserFile(), old);
+    QCOMPARE(QDir(QFileInfo(temp.userFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+        QStringList {QStringLiteral("Tallowin.reg")});
 }
 
 void TstSettingsKey::corpusReadsBackAsWritten_data()

@@ -187,6 +187,11 @@ void TstDrillSettings::installFolder_data()
                                 << QStringLiteral("/nonexistent/current");
     QTest::newRow("AppPath not a text") << machineSection + "\"AppPath\"=dword:00000001\n"
                                         << QStringLiteral("/nonexistent/current");
+    QTest::newRow("AppPath binary") << machineSection + "\"AppPath\"=hex:2f,6f,70,74\n"
+                                    << QStringLiteral("/nonexistent/current");
+    QTest::newRow("AppPath empty") << machineSection + "\"AppPath\"=\"\"\n" << QString();
+    QTest::newRow("AppPath in the user's section") << userSection + "\"AppPath\"=\"/opt/tallowin\"\n"
+                                                   << QStringLiteral("/nonexistent/current");
 }
 
 void TstDrillSettings::installFolder()
