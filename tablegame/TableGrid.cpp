@@ -234,13 +234,6 @@ void TableGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown:
         target.setY(m_rows - 1);
         break;
-    case Qt::Key_Space:
-        // The keyboard's click on the current cell: without it a player who cannot
-        // use the mouse could only ever choose a cell by moving onto it.
-        event->accept();
-        if (!event->isAutoRepeat())
-            choose(m_current);
-        return;
     default:
         QWidget::keyPressEvent(event);
         return;

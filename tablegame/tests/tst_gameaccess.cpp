@@ -123,7 +123,7 @@ private Q_SLOTS:
     void tableCellsReadTheirHeaders();
     void tableFollowsTheGame();
     void windowsNameTheirControls();
-    void spaceChoosesTheCurrentCell();
+    void spaceChoosesNothing();
     void f10OpensTheGameMenu();
     void keyboardAloneFromSettingsToWin();
 };
@@ -269,9 +269,9 @@ void TstGameAccess::windowsNameTheirControls()
     });
 }
 
-// Space is the keyboard's click on the cell the player is on: judged like a click,
-// and, like a click, nothing at all on an uncovered cell.
-void TstGameAccess::spaceChoosesTheCurrentCell()
+// Only a click, a drag and the navigation keys choose a cell: moving onto a cell is the
+// keyboard's way of choosing it, and Space on the current cell judges nothing.
+void TstGameAccess::spaceChoosesNothing()
 {
     GameFixture fixture;
     fixture.random.setSeed(31);
@@ -282,24 +282,19 @@ void TstGameAccess::spaceChoosesTheCurrentCell()
         QCOMPARE(QApplication::focusWidget(), grid);
         const QPoint current = grid->currentCell();
         const int value = table->Values[current.x() - 1][current.y() - 1];
-        // Make the current cell's value the target, as a draw could.
+        // Make the current cell's value the target, so that a choice would be right.
         table->Target = static_cast<quint8>(value);
         table->TargetIndex = static_cast<quint8>(table->Pool.indexOf(QString::number(value)));
-        press(Qt::Key_Space);
-        QCOMPARE(grid->cellText(current.x(), current.y()), QString::number(value));
-        QCOMPARE(fixture.platform.beeps, 0);
-        QCOMPARE(table->Pool.size(), 8);
-        const QString target = table->Label1->text();
         const quint32 seed = fixture.random.seed();
         press(Qt::Key_Space);
+        QCOMPARE(grid->cellText(current.x(), current.y()), QStringLiteral("?"));
         QCOMPARE(fixture.platform.beeps, 0);
+        QCOMPARE(table->Pool.size(), 9);
         QCOMPARE(fixture.random.seed(), seed); // no new target drawn
-        QCOMPARE(table->Label1->text(), target);
         table->close();
     });
 }
 
-// The Game menu of either window opens with F10 and its items work from the keyboard.
 void TstGameAccess::f10OpensTheGameMenu()
 {
     GameFixture fixture;
