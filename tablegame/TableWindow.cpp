@@ -13,6 +13,7 @@
 #include "WindowLook.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -275,6 +276,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A dialog offers "What's This?" on a right click, which has nothing to say here.
+    event->accept();
 }
 
 } // namespace tallowin::game

@@ -7,7 +7,9 @@
 #include "WinDialog.h"
 #include "WrapButton.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void countdownStopsWhenTableCloses();
     void untimedGameAfterTimedOneNeverTimesOut();
     void escapeKeepsTableOpen();
+    void rightClickOffersNoEmptyMenu();
     void menuItems();
     void windowSizes_data();
     void windowSizes();
@@ -595,6 +598,30 @@ void TstTableWindow::escapeKeepsTableOpen()
         table->close();
     });
     QVERIFY(stillOpen);
+}
+
+// A right click on the menu bar used to open the dialog's "What's This?" menu, which
+// had nothing to say and waited for the player to dismiss it.
+void TstTableWindow::rightClickOffersNoEmptyMenu()
+{
+    GameFixture fixture;
+    fixture.configure({oneToThree, oneToThree, true, false, 0});
+    bool popupSeen = false;
+    fixture.playTable([&](TForm1 *table) {
+        // Should a menu open, it runs a loop of its own: close it from there.
+        QTimer::singleShot(200, table, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                popupSeen = true;
+                popup->close();
+            }
+        });
+        const QPoint emptyBar(table->MainMenu1->width() - 5, table->MainMenu1->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, emptyBar, table->MainMenu1->mapToGlobal(emptyBar));
+        QApplication::sendEvent(table->MainMenu1, &event);
+        QTest::qWait(300);
+        table->close();
+    });
+    QVERIFY(!popupSeen);
 }
 
 void TstTableWindow::menuItems()
