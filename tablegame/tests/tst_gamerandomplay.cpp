@@ -8,6 +8,8 @@
 #include "WrapButton.h"
 #include "WrapCheckBox.h"
 
+#include "RandomPlay.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,112 +29,10 @@
 #include <random>
 
 using namespace tallowin;
+using namespace tallowin::randomplay;
 using namespace tallowin::game;
 
 namespace {
-
-// A few thousand events keep the normal suite quick; a long soak sets the variable,
-// for instance TALLOWIN_RANDOM_PLAY_EVENTS=100000, and runs the test directly (ctest
-// stops a test after five minutes). TALLOWIN_RANDOM_PLAY_SEED picks another stream.
-int eventBudget()
-{
-    bool ok = false;
-    const int events = qEnvironmentVariableIntValue("TALLOWIN_RANDOM_PLAY_EVENTS", &ok);
-    return ok && events > 0 ? events : 3000;
-}
-
-// A long stream runs past a test function's usual time limit; it gets time by its
-// length, set before the test library reads it.
-[[maybe_unused]] const bool longStreamTimeAllowed = [] {
-    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max(300000, eventBudget() * 50)));
-    return true;
-}();
-
-quint32 streamSeed()
-{
-    bool ok = false;
-    const int seed = qEnvironmentVariableIntValue("TALLOWIN_RANDOM_PLAY_SEED", &ok);
-    return ok ? quint32(seed) : 20260317u;
-}
-
-// The player's dice: a generator of their own, apart from the program's.
-class Dice
-{
-public:
-    explicit Dice(quint32 seed) : m_engine(seed) { }
-    int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
-    bool percent(int p) { return below(100) < p; }
-    QPoint pointIn(const QSize &size) { return {below(size.width()), below(size.height())}; }
-    template<typename T>
-    const T &pick(const QList<T> &list)
-    {
-        return list.at(below(int(list.size())));
-    }
-
-private:
-    std::mt19937 m_engine;
-};
-
-const QList<Qt::Key> playerKeys {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6,
-    Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_A, Qt::Key_X, Qt::Key_Q, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-    Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Enter,
-    Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Space};
-
-// The offscreen platform says for every window it shows what it cannot do; over a
-// long stream that would bury the test's own output.
-QtMessageHandler defaultHandler = nullptr;
-
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (!text.startsWith(QLatin1String("This plugin does not support")))
-        defaultHandler(type, context, text);
-}
-
-// Some toolkit windows run an event loop of their own until the player acts: a
-// context menu shown with exec(), a drag-and-drop started by dragging selected text.
-// While one runs, the stream cannot go on, so the player answers it from inside:
-// the menu is dismissed, the button released.
-class NestedLoopAnswerer
-{
-public:
-    explicit NestedLoopAnswerer(std::function<void(const QString &)> log) : m_log(std::move(log))
-    {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
-        m_timer.start();
-    }
-
-private:
-    void answer()
-    {
-        if (QThread::currentThread()->loopLevel() == 0)
-            return; // the stream's own events, between which nothing waits
-        if (QWidget *popup = QApplication::activePopupWidget()) {
-            m_log(QLatin1String("dismissed a menu that waited for the player: ")
-                + popup->metaObject()->className());
-            popup->close();
-        } else if (dragWindow) {
-            m_log(QStringLiteral("released the button in a drag-and-drop"));
-            QTest::mouseRelease(dragWindow, Qt::LeftButton, {}, dragAt);
-            dragWindow = nullptr;
-        }
-    }
-
-public:
-    // Where the player's mouse is while the button is down in a drag; none otherwise.
-    QPointer<QWindow> dragWindow;
-    QPoint dragAt;
-
-private:
-    std::function<void(const QString &)> m_log;
-    QTimer m_timer;
-};
-
-QString describePoint(const QPoint &p)
-{
-    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
-}
 
 // Plays the whole table game with a long seeded stream of player events: clicks,
 // double clicks and drags anywhere, keys, menu choices, countdown ticks, dialogs
@@ -664,12 +564,13 @@ private Q_SLOTS:
 // leaves a window the player cannot leave, and reaches wins, time-outs and restarts.
 void TstGameRandomPlay::randomPlayKeepsTheTableWhole()
 {
-    defaultHandler = qInstallMessageHandler(quietPlatform);
     const int events = eventBudget();
     const quint32 seed = streamSeed();
     TablePlayer player(seed, events);
-    player.run();
-    qInstallMessageHandler(defaultHandler);
+    {
+        const QuietPlatformNotes quiet;
+        player.run();
+    }
     QVERIFY2(player.failure().isEmpty(),
         qPrintable(QStringLiteral("stream seed %1: %2").arg(seed).arg(player.failure())));
     qInfo("%d events: %d games won, %d time-outs, %d restarts", events, player.gamesWon(), player.timeOuts(),
