@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "RegFile.h"
 #include "SettingsKey.h"
 #include "TestPlatform.h"
@@ -7,9 +8,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace tallowin;
 
@@ -295,15 +293,11 @@ void TstSettingsKey::fullDiskKeepsTheOldFile()
     QVERIFY(key.openForWrite());
     for (const char *name : {"multiply", "qdel", "interval", "intv", "lefts", "tlimited", "showr", "multc"})
         key.writeInteger(QLatin1String(name), 1);
-    rlimit unlimited {};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = unlimited;
-    full.rlim_cur = 200; // room for a lock file, not for the new settings
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
-    const bool saved = key.close();
-    ::setrlimit(RLIMIT_FSIZE, &unlimited);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = true;
+    {
+        const FullDisk full(200); // room for a lock file, not for the new settings
+        saved = key.close();
+    }
     QVERIFY(!saved);
     QCOMPARE(temp.readUserFile(), old);
     QCOMPARE(QDir(QFileInfo(temp.userFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),

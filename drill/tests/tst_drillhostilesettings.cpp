@@ -1,5 +1,6 @@
 #include "DescribeSettings.h"
 #include "DrillWindow.h"
+#include "HostileFiles.h"
 #include "OptionsDialog.h"
 #include "ProgramContext.h"
 #include "SettingsKey.h"
@@ -14,10 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace tallowin;
 using namespace tallowin::drill;
@@ -78,41 +76,6 @@ QByteArray utf16(const QByteArray &text)
         bytes.append('\0');
     }
     return bytes;
-}
-
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
-}
-
-// Lets no file grow beyond a few bytes for as long as it lives, as a full disk would.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 // The window can still be played and left by "Exit", and what it stores reads back quietly.

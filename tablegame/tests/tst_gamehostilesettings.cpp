@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "HostileFiles.h"
 #include "SettingsKey.h"
 #include "SettingsWindow.h"
 #include "TableWindow.h"
@@ -13,10 +14,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace tallowin;
 using namespace tallowin::game;
@@ -99,41 +96,6 @@ QByteArray utf16(const QByteArray &text)
         bytes.append(char(c.unicode() >> 8));
     }
     return bytes;
-}
-
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
-}
-
-// Lets no file grow beyond a few bytes for as long as it lives, as a full disk would.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
