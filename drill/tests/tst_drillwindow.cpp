@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace tallowin;
 using namespace tallowin::drill;
@@ -139,6 +140,15 @@ void TstDrillWindow::startsAsDesigned()
         QCOMPARE(widget->geometry(), place);
     QCOMPARE(form.Label7->pos(), QPoint(80, 24));
     QCOMPARE(form.Label13->pos(), QPoint(104, 112));
+    const QList<std::tuple<QWidget *, int, bool, bool>> fonts {{&form, 16, false, false},
+        {form.Button5, 19, true, false}, {form.StaticText1, 21, false, true}, {form.Label4, 16, true, false},
+        {form.Label7, 16, false, false}, {form.Label13, 16, true, false}, {form.Button1, 16, false, false}};
+    for (const auto &[widget, pixels, bold, italic] : fonts) {
+        QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(widget->font().pixelSize(), pixels);
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->font().italic(), italic);
+    }
     // The help button and the typed digits stand above what they sit on.
     QCOMPARE(form.childAt(10, 10), form.Button5);
     QCOMPARE(form.childAt(209, 103), form.StaticText1);
