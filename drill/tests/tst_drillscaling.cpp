@@ -2,6 +2,7 @@
 #include "ProgramContext.h"
 #include "Question.h"
 #include "QuestionArea.h"
+#include "QuestionImages.h"
 #include "QuestionMaker.h"
 #include "TestPlatform.h"
 
@@ -20,50 +21,9 @@ int expectedRatio()
     return ok ? ratio : 1;
 }
 
-const QList<QStringList> numberLabels {
-    {"Label1", "Label2", "Label3"},
-    {"Label16", "Label14", "Label17"},
-    {"Label21", "Label19", "Label22", "Label24", "Label25"},
-    {"Label27", "Label29", "Label30", "Label33", "Label36", "Label37", "Label32"},
-};
-
-bool isBlackInk(QRgb pixel)
-{
-    const int spread = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)))
-        - qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
-    return qGray(pixel) < 160 && spread < 48;
-}
-
-bool isRedInk(QRgb pixel)
-{
-    return qRed(pixel) - qMax(qGreen(pixel), qBlue(pixel)) > 64;
-}
-
 QRect scaled(const QRect &rect, int ratio)
 {
     return QRect(rect.topLeft() * ratio, rect.size() * ratio);
-}
-
-QImage grabbed(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The character cells of a number label, as the layout counts them, in layout pixels.
-QList<QRect> cellsOf(const QLabel *label)
-{
-    const QString text = label->text();
-    int width = 0;
-    for (const QChar c : text)
-        width += c == QLatin1Char(' ') ? 5 : 11;
-    int x = label->alignment() & Qt::AlignRight ? label->x() + label->width() - width : label->x();
-    QList<QRect> cells;
-    for (const QChar c : text) {
-        const int cell = c == QLatin1Char(' ') ? 5 : 11;
-        cells << QRect(x, label->y(), cell, label->height());
-        x += cell;
-    }
-    return cells;
 }
 
 } // namespace
@@ -112,7 +72,7 @@ void TstDrillScaling::markCoversTheHiddenDigits()
     QuestionArea area;
     area.show();
     area.showQuestion(question);
-    const QLabel *number = area.label(numberLabels[kind][hidden]);
+    const QLabel *number = area.label(NumberLabels[kind][hidden]);
     QLabel *mark = area.label(question.markLabel);
 
     const QPixmap pixmap = area.grab();
