@@ -1,6 +1,9 @@
 #include "HostileFiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
 
 #include <csignal>
 #include <unistd.h>
@@ -15,6 +18,50 @@ bool runningAsRoot()
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+void addUnusablePlaceRows()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("needsPermissions");
+    QTest::newRow("the file is a folder") << QStringLiteral("folder") << false;
+    QTest::newRow("the folder is a file") << QStringLiteral("file for folder") << false;
+    QTest::newRow("a link to nowhere") << QStringLiteral("dangling link") << false;
+    QTest::newRow("a link to a folder") << QStringLiteral("link to folder") << false;
+    QTest::newRow("unreadable file") << QStringLiteral("unreadable") << true;
+    QTest::newRow("read-only file") << QStringLiteral("read-only file") << true;
+    QTest::newRow("read-only folder") << QStringLiteral("read-only folder") << true;
+}
+
+bool makeUnusablePlace(const QString &place, const QString &file, const QByteArray &content)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    if (place == QLatin1String("folder"))
+        return QDir().mkpath(file);
+    if (place == QLatin1String("file for folder")) {
+        QFile blocker(folder);
+        return QDir().mkpath(QFileInfo(folder).absolutePath()) && blocker.open(QIODevice::WriteOnly);
+    }
+    if (place == QLatin1String("dangling link"))
+        return QDir().mkpath(folder) && QFile::link(folder + QLatin1String("/nowhere/Tallowin.reg"), file);
+    if (place == QLatin1String("link to folder"))
+        return QDir().mkpath(folder + QLatin1String("/elsewhere"))
+            && QFile::link(folder + QLatin1String("/elsewhere"), file);
+    QFile written(file);
+    if (!QDir().mkpath(folder) || !written.open(QIODevice::WriteOnly)
+        || written.write(content) != content.size())
+        return false;
+    written.close();
+    if (place == QLatin1String("unreadable"))
+        return QFile::setPermissions(file, {});
+    if (place == QLatin1String("read-only file"))
+        return QFile::setPermissions(file, QFileDevice::ReadOwner);
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+bool contentStaysReadable(const QString &place)
+{
+    return place == QLatin1String("read-only file") || place == QLatin1String("read-only folder");
 }
 
 FullDisk::FullDisk(rlim_t bytes)

@@ -266,15 +266,7 @@ void TstDrillHostileSettings::damagedFile()
 
 void TstDrillHostileSettings::unusablePlace_data()
 {
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<bool>("needsPermissions"); // root is not held back by file permissions
-    QTest::newRow("the file is a folder") << QStringLiteral("folder") << false;
-    QTest::newRow("the folder is a file") << QStringLiteral("file for folder") << false;
-    QTest::newRow("a link to nowhere") << QStringLiteral("dangling link") << false;
-    QTest::newRow("a link to a folder") << QStringLiteral("link to folder") << false;
-    QTest::newRow("unreadable file") << QStringLiteral("unreadable") << true;
-    QTest::newRow("read-only file") << QStringLiteral("read-only file") << true;
-    QTest::newRow("read-only folder") << QStringLiteral("read-only folder") << true;
+    addUnusablePlaceRows();
 }
 
 // A settings file that cannot be read or written leaves the defaults (or what could
@@ -292,31 +284,10 @@ void TstDrillHostileSettings::unusablePlace()
     QString expected
         = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 0, "
                          "TimeLimit 30, AppDir /nonexistent/current");
-    if (place == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(file));
-    } else if (place == QLatin1String("file for folder")) {
-        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-    } else if (place == QLatin1String("dangling link")) {
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::link(folder + QLatin1String("/nowhere/Tallowin.reg"), file));
-    } else if (place == QLatin1String("link to folder")) {
-        QVERIFY(QDir().mkpath(folder + QLatin1String("/elsewhere")));
-        QVERIFY(QFile::link(folder + QLatin1String("/elsewhere"), file));
-    } else {
-        drill.temp.writeUserFile(old);
-        if (place == QLatin1String("unreadable")) {
-            QVERIFY(QFile::setPermissions(file, {}));
-        } else {
-            expected
-                = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 1, "
-                                 "TimeLimit 12, AppDir /nonexistent/current");
-            const bool fileOnly = place == QLatin1String("read-only file");
-            QVERIFY(QFile::setPermissions(fileOnly ? file : folder,
-                fileOnly ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        }
-    }
+    QVERIFY(makeUnusablePlace(place, file, old));
+    if (contentStaysReadable(place))
+        expected = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 1, "
+                                  "TimeLimit 12, AppDir /nonexistent/current");
     const QStringList before = filesIn(folder);
 
     drill.start();

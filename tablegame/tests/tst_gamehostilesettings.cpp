@@ -263,15 +263,7 @@ void TstGameHostileSettings::damagedFile()
 
 void TstGameHostileSettings::unusablePlace_data()
 {
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<bool>("needsPermissions"); // root is not held back by file permissions
-    QTest::newRow("the file is a folder") << QStringLiteral("folder") << false;
-    QTest::newRow("the folder is a file") << QStringLiteral("file for folder") << false;
-    QTest::newRow("a link to nowhere") << QStringLiteral("dangling link") << false;
-    QTest::newRow("a link to a folder") << QStringLiteral("link to folder") << false;
-    QTest::newRow("unreadable file") << QStringLiteral("unreadable") << true;
-    QTest::newRow("read-only file") << QStringLiteral("read-only file") << true;
-    QTest::newRow("read-only folder") << QStringLiteral("read-only folder") << true;
+    addUnusablePlaceRows();
 }
 
 // A settings file that cannot be read or written leaves the defaults (or what could
@@ -288,29 +280,9 @@ void TstGameHostileSettings::unusablePlace()
     const QString folder = QFileInfo(file).absolutePath();
     const QByteArray old = section + line("multiply", dword(0)) + line("tops", dword(7));
     QString defaults = QStringLiteral("op x, undo 0, limit 0, seconds 5, top 1,2,3,4,5, left 1,2,3,4,5");
-    if (place == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(file));
-    } else if (place == QLatin1String("file for folder")) {
-        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-    } else if (place == QLatin1String("dangling link")) {
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::link(folder + QLatin1String("/nowhere/Tallowin.reg"), file));
-    } else if (place == QLatin1String("link to folder")) {
-        QVERIFY(QDir().mkpath(folder + QLatin1String("/elsewhere")));
-        QVERIFY(QFile::link(folder + QLatin1String("/elsewhere"), file));
-    } else {
-        fixture.temp.writeUserFile(old);
-        if (place == QLatin1String("unreadable")) {
-            QVERIFY(QFile::setPermissions(file, {}));
-        } else {
-            defaults = QStringLiteral("op +, undo 0, limit 0, seconds 5, top 1,2,3, left 1,2,3,4,5");
-            QVERIFY(QFile::setPermissions(place == QLatin1String("read-only file") ? file : folder,
-                place == QLatin1String("read-only file") ? QFileDevice::ReadOwner
-                                                         : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        }
-    }
+    QVERIFY(makeUnusablePlace(place, file, old));
+    if (contentStaysReadable(place))
+        defaults = QStringLiteral("op +, undo 0, limit 0, seconds 5, top 1,2,3, left 1,2,3,4,5");
     const QStringList before = filesIn(folder);
 
     fixture.program = std::make_unique<GameProgram>(fixture.context); // loads from the place made above
