@@ -9,20 +9,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-file(STRINGS "${HELP_DIR}/tallowin.hhp" project_lines)
-set(listed "")
-set(in_files_section FALSE)
-foreach(line IN LISTS project_lines)
-    string(STRIP "${line}" line)
-    if(line MATCHES "^\\[(.*)\\]$")
-        set(in_files_section FALSE)
-        if(CMAKE_MATCH_1 STREQUAL "FILES")
-            set(in_files_section TRUE)
-        endif()
-    elseif(in_files_section AND NOT line STREQUAL "")
-        list(APPEND listed "${line}")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/HelpProjectFiles.cmake)
+tallowin_help_project_files("${HELP_DIR}/tallowin.hhp" listed)
 
 set(problems "")
 
