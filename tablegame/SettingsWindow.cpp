@@ -104,6 +104,10 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    // Every control here sets its own font but the operation box, which takes this one:
+    // a combo box given a font of its own builds its drop-down list there and then,
+    // where one that inherits it leaves that until the list is first opened.
+    ClientArea->setFont(timesFont(operationPixels, true));
     const auto makeLabel
         = [this](const QString &name, const QString &text, const QPoint &pos, const QColor &color) {
               auto *label = new QLabel(text, ClientArea);
@@ -130,7 +134,7 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("+"), QStringLiteral("x")});
     ComboBox1->setCurrentIndex(multiplicationItem);
-    setLook(ComboBox1, operationPixels, Qt::black);
+    setTextColor(ComboBox1, Qt::black);
     ComboBox1->setGeometry(QRect(operationBoxPos, QSize(operationBoxWidth, ComboBox1->sizeHint().height())));
     ComboBox1->setAccessibleName(QStringLiteral("Operation"));
     // Where the combo box speaks its choice as its name, the label names it instead; the

@@ -1,3 +1,4 @@
+#include "AppStyle.h"
 #include "GameProgram.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Only the settings window ends the program; the table window closes back to it.
     QApplication::setQuitOnLastWindowClosed(false);
+    tallowin::useAppStyle();
     tallowin::QtPlatform platform(QStringLiteral("Tallowin game"));
     tallowin::Random random;
     tallowin::ProgramContext context {platform, random, tallowin::SettingsPaths::standard()};

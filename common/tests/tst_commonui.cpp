@@ -1,4 +1,5 @@
 #include "AppDir.h"
+#include "AppStyle.h"
 #include "DigitKeyFilter.h"
 #include "HelpLauncher.h"
 #include "SettingsKey.h"
@@ -9,8 +10,11 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 
 using namespace tallowin;
 
@@ -29,6 +33,7 @@ private Q_SLOTS:
     void appDir();
     void manualTimerTicksOnlyWhenOn();
     void switchingOnAgainKeepsTheBeat();
+    void appStyleKeepsTheStyleButTheOverflowIcon();
 };
 
 void TstCommonUi::keyFilter_data()
@@ -197,6 +202,26 @@ void TstCommonUi::switchingOnAgainKeepsTheBeat()
     QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
     timer.setEnabled(false);
     QVERIFY(!spy.wait(600));
+}
+
+// The program keeps the style it was started with; only the menu bar's overflow button,
+// which our one-menu bars never show, goes without its icon.
+void TstCommonUi::appStyleKeepsTheStyleButTheOverflowIcon()
+{
+    const QString started = QApplication::style()->name();
+    useAppStyle();
+    const auto *style = qobject_cast<const AppStyle *>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), started);
+    QVERIFY(!style->standardIcon(QStyle::SP_DialogOkButton).isNull());
+
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("Game"));
+    const auto *overflow = bar.findChild<QToolButton *>();
+    QVERIFY(overflow);
+    QVERIFY(overflow->icon().isNull());
+
+    QApplication::setStyle(QStyleFactory::create(started));
 }
 
 QTEST_MAIN(TstCommonUi)

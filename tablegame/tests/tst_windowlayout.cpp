@@ -5,6 +5,7 @@
 #include "TableWindow.h"
 #include "WinDialog.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void clientAreas_data();
     void clientAreas();
     void panelsAndMenus();
+    void operationListBuiltWhenOpened();
     void settingsWindowPlacement();
 };
 
@@ -239,6 +241,28 @@ void TstWindowLayout::panelsAndMenus()
         if (child != table->StringGrid1 && child->isVisibleTo(table))
             QVERIFY2(!(child->focusPolicy() & Qt::TabFocus), qPrintable(child->objectName()));
     }
+}
+
+// The operation box's drop-down list is a list view with scroll bars; it is not made
+// before the player opens it, and then shows the box's own letters.
+void TstWindowLayout::operationListBuiltWhenOpened()
+{
+    GameFixture fixture;
+    TForm2 *settings = fixture.settings();
+    fixture.program->show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    QCOMPARE(settings->ComboBox1->findChild<QAbstractItemView *>(), nullptr);
+
+    QTest::mouseClick(settings->ComboBox1, Qt::LeftButton);
+    auto *list = settings->ComboBox1->findChild<QAbstractItemView *>();
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(list->font().pixelSize(), 19);
+    QVERIFY(list->font().bold());
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(settings->ComboBox1->currentText(), QStringLiteral("+"));
 }
 
 // Centred at its first show, the settings window comes back where it was left.

@@ -1,0 +1,25 @@
+#include "AppStyle.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace tallowin {
+
+AppStyle::AppStyle(QStyle *base) : QProxyStyle(base) { }
+
+QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+        return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void useAppStyle()
+{
+    // A fresh instance of the same style: the application deletes its current one when
+    // it takes the new style.
+    if (QStyle *base = QStyleFactory::create(QApplication::style()->name()))
+        QApplication::setStyle(new AppStyle(base));
+}
+
+} // namespace tallowin
