@@ -10,6 +10,7 @@
 #include "TableWindow.h"
 #include "WrapCheckBox.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,37 @@ public:
 
 private:
     QtPlatform m_real {QStringLiteral("bench")};
+};
+
+// Shows a window and paints, when asked, what its handlers have marked for repainting,
+// as the event loop would: only the controls that changed are drawn again, into the
+// window's own backing store.
+class RepaintCounter : public QObject
+{
+public:
+    explicit RepaintCounter(QWidget &window) : m_window(window)
+    {
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            qFatal("the window was not shown");
+        qApp->installEventFilter(this);
+    }
+    ~RepaintCounter() override { qApp->removeEventFilter(this); }
+
+    void paintPending() { QCoreApplication::sendPostedEvents(&m_window, QEvent::UpdateRequest); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            ++m_count;
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    int m_count = 0;
 };
 
 } // namespace
@@ -155,15 +187,15 @@ void BenchHandlers::drillNextQuestion()
     QuietPlatform platform;
     Random random;
     drill::TForm1 form(ProgramContext {platform, random, paths()});
-    form.show();
     form.OpCount = 1;
     form.Ops[0] = quint8(kind);
     form.MultipleChoice = choices;
-    QImage canvas(form.size(), QImage::Format_ARGB32_Premultiplied);
+    RepaintCounter painted(form);
     QBENCHMARK {
         form.NextQuestion();
-        form.render(&canvas);
+        painted.paintPending();
     }
+    QVERIFY(painted.count() > 0);
 }
 
 void BenchHandlers::drillCheckAnswer()
@@ -171,12 +203,12 @@ void BenchHandlers::drillCheckAnswer()
     QuietPlatform platform;
     Random random;
     drill::TForm1 form(ProgramContext {platform, random, paths()});
-    form.show();
-    QImage canvas(form.size(), QImage::Format_ARGB32_Premultiplied);
+    RepaintCounter painted(form);
     QBENCHMARK {
         form.CheckAnswer();
-        form.render(&canvas);
+        painted.paintPending();
     }
+    QVERIFY(painted.count() > 0);
 }
 
 void BenchHandlers::drillSettingsLoad()
