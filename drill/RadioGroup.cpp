@@ -4,6 +4,8 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace tallowin::drill {
@@ -25,6 +27,18 @@ RadioGroup::RadioGroup(QWidget *parent)
     colours.setColor(QPalette::WindowText, Qt::white);
     colours.setColor(QPalette::ButtonText, Qt::white);
     setPalette(colours);
+}
+
+void RadioGroup::paintEvent(QPaintEvent *)
+{
+    // Only the caption: the outline a group box gets from the desktop's style is a dark
+    // grey that cannot be told from this black, and some styles draw it from an image
+    // whose loading, at the first paint, brings in every image format plug-in.
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 QStringList RadioGroup::items() const

@@ -35,6 +35,9 @@ public:
     // The button of an item, for the player to click; nullptr when there is none.
     QRadioButton *button(int index) const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QButtonGroup *m_group;
     QVBoxLayout *m_layout;

@@ -7,6 +7,7 @@
 #include "RadioGroup.h"
 #include "Random.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -357,6 +358,24 @@ void TstQuestionArea::radioGroupLook()
     const QRadioButton *last = group.button(3);
     const QRect text(last->mapTo(&group, QPoint(20, 0)), QSize(last->width() - 20, last->height()));
     QVERIFY2(whiteIn(text) > 10, "choice not drawn in white");
+
+    // The caption is the one a plain group box draws; the outline round the choices,
+    // a grey too dark to see on black, is left out.
+    QGroupBox plain;
+    plain.setTitle(group.caption());
+    plain.setFont(group.font());
+    plain.setPalette(group.palette());
+    plain.setAutoFillBackground(true);
+    plain.resize(group.size());
+    plain.show();
+    const QImage plainImage = grabbed(&plain);
+    const QRect caption(0, 0, image.width(), 20);
+    for (const QPoint p : pointsOf(caption))
+        QCOMPARE(image.pixel(p), plainImage.pixel(p));
+    for (int y = caption.bottom() + 5; y < image.height() - 5; ++y) {
+        QCOMPARE(image.pixel(1, y), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(image.width() - 2, y), qRgb(0, 0, 0));
+    }
 }
 
 QTEST_MAIN(TstQuestionArea)
