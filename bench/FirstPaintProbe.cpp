@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 
 class FirstPaintProbe : public QObject
@@ -19,8 +21,10 @@ protected:
             auto *widget = qobject_cast<QWidget *>(watched);
             if (widget && widget->isWindow()) {
                 m_seen = true;
-                // Quit once this paint has been flushed to the screen.
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                // End once this paint has been flushed to the screen, at once: quitting
+                // the event loop would close the windows first, and a window that
+                // stores its settings when closed would be timed doing that too.
+                QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
             }
         }
         return false;
