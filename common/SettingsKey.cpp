@@ -11,12 +11,59 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tallowin {
 
 namespace {
 
 const char relativeFile[] = "/Zorvane/Tallowin.reg";
+
+// Both programs save into the same file, each re-reading it under this lock and keeping
+// what the other stored. The lock is flock(2) on the file's folder: it leaves nothing
+// behind, the kernel lets go of it when a program dies, and it syncs nothing to disk
+// (a lock file synced and deleted on every save took more than half of a save's time).
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            return;
+        // Another save takes a millisecond or two; a program that holds the lock for
+        // longer is stuck, and this save gives up rather than hang at the exit.
+        constexpr auto giveUpAfter = std::chrono::seconds(5);
+        constexpr auto retryEvery = std::chrono::milliseconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + giveUpAfter;
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            std::this_thread::sleep_for(retryEvery);
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // lets go of the lock
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    bool locked() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
 
 QString rootName(SettingsRoot root)
 {
@@ -94,33 +141,64 @@ bool SettingsKey::openForWrite()
     close();
     if (m_paths.userFile.isEmpty() || QFileInfo(m_paths.userFile).isDir())
         return false;
-    m_settings = std::make_unique<QSettings>(m_paths.userFile, QSettings::Format(RegFile::settingsFormat()));
     m_section = rootName(SettingsRoot::CurrentUser) + keyPath();
     m_file = m_paths.userFile;
     m_writable = true;
+    m_pending.clear();
     m_error.clear();
     return true;
 }
 
 bool SettingsKey::close()
 {
-    if (!m_settings)
-        return true;
-    bool ok = true;
-    if (m_writable) {
-        backUpDamagedFile();
-        QDir().mkpath(QFileInfo(m_file).absolutePath());
-        m_settings->sync();
-        ok = m_settings->status() == QSettings::NoError;
-    }
+    const bool ok = !m_writable || m_pending.isEmpty() || writePending();
     m_settings.reset();
     m_writable = false;
+    m_pending.clear();
     return ok;
 }
 
 bool SettingsKey::isOpen() const
 {
-    return m_settings != nullptr;
+    return m_settings != nullptr || m_writable;
+}
+
+bool SettingsKey::writePending() const
+{
+    const QString folder = QFileInfo(m_file).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    const FolderLock lock(folder);
+    if (!lock.locked())
+        return false;
+
+    QByteArray content;
+    QFile current(m_file);
+    if (current.exists()) {
+        // A file that cannot be read is not replaced by one that lacks its values.
+        if (!current.open(QIODevice::ReadOnly))
+            return false;
+        content = current.readAll();
+        current.close();
+    }
+    RegFile::ParseResult stored = RegFile::parse(content);
+    if (stored.unreadableLines > 0)
+        backUp(content);
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+        stored.values.insert(it.key(), it.value());
+
+    QSaveFile file(m_file);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray written = RegFile::serialize(stored.values);
+    // The file keeps what was written in a buffer until it is committed, and a commit
+    // does not fail when that last write does (a full disk): a cut-off file would then
+    // replace the old one. Writing it out first lets the save fail instead.
+    if (file.write(written) != written.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 std::optional<QVariant> SettingsKey::rawValue(const QString &name) const
@@ -194,33 +272,26 @@ std::optional<QByteArray> SettingsKey::readBinary(const QString &name, int maxBy
 
 void SettingsKey::writeInteger(const QString &name, qint32 value)
 {
-    if (m_settings && m_writable)
-        m_settings->setValue(
-            RegFile::mapKey(m_section, name), QVariant::fromValue(static_cast<quint32>(value)));
+    if (m_writable)
+        m_pending.insert(RegFile::mapKey(m_section, name), QVariant::fromValue(static_cast<quint32>(value)));
 }
 
 void SettingsKey::writeString(const QString &name, const QString &value)
 {
-    if (m_settings && m_writable)
-        m_settings->setValue(RegFile::mapKey(m_section, name), QVariant(value));
+    if (m_writable)
+        m_pending.insert(RegFile::mapKey(m_section, name), QVariant(value));
 }
 
 void SettingsKey::writeBinary(const QString &name, const QByteArray &data)
 {
-    if (m_settings && m_writable)
-        m_settings->setValue(RegFile::mapKey(m_section, name), QVariant(data));
+    if (m_writable)
+        m_pending.insert(RegFile::mapKey(m_section, name), QVariant(data));
 }
 
-void SettingsKey::backUpDamagedFile() const
+void SettingsKey::backUp(const QByteArray &content) const
 {
     // Lines that cannot be read are dropped when the file is written again; what a
     // person wrote by hand is kept beside it so that nothing disappears silently.
-    QFile file(m_file);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray content = file.readAll();
-    if (RegFile::parse(content).unreadableLines == 0)
-        return;
     QSaveFile backup(m_file + QLatin1String(".bak"));
     if (backup.open(QIODevice::WriteOnly) && backup.write(content) == content.size())
         backup.commit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,7 +41,7 @@ public:
 
     // False when the key does not exist or the file cannot be read.
     bool openReadOnly(SettingsRoot root);
-    // Opens the user's key for writing; it is created when the key is closed.
+    // Opens the user's key for writing only; it is created when the key is closed.
     bool openForWrite();
     // Writes what was changed; false when a write could not be stored.
     bool close();
@@ -65,13 +66,15 @@ public:
 private:
     std::optional<QVariant> rawValue(const QString &name) const;
     bool failRead(const QString &text);
-    void backUpDamagedFile() const;
+    bool writePending() const;
+    void backUp(const QByteArray &content) const;
 
     SettingsPaths m_paths;
     std::unique_ptr<QSettings> m_settings;
     QString m_section;
     QString m_file;
     bool m_writable = false;
+    QMap<QString, QVariant> m_pending;
     QString m_error;
 };
 

@@ -4,12 +4,51 @@
 #include "TestPlatform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace tallowin;
+
+namespace {
+
+// Another program in the middle of a save: it holds the lock that saves take on the
+// settings folder until finish().
+class OtherSave
+{
+public:
+    explicit OtherSave(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0)
+            finish();
+    }
+    ~OtherSave() { finish(); }
+    OtherSave(const OtherSave &) = delete;
+    OtherSave &operator=(const OtherSave &) = delete;
+
+    bool isSaving() const { return m_fd >= 0; }
+    void finish()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
 
 class TstSettingsKey : public QObject
 {
@@ -25,6 +64,8 @@ private Q_SLOTS:
     void machineFileIsOnlyRead();
     void otherValuesSurviveASave();
     void twoProcessesSavingAtOnceLoseNothing();
+    void saveWaitsForAnotherSave();
+    void saveGivesUpOnAStuckSave();
     void damagedFile_data();
     void damagedFile();
     void unwritablePlaces_data();
@@ -98,6 +139,8 @@ void TstSettingsKey::readingCreatesNothing()
     SettingsKey key(temp.paths());
     key.openReadOnly(SettingsRoot::CurrentUser);
     key.close();
+    QVERIFY(key.openForWrite()); // and writing nothing
+    QVERIFY(key.close());
     QVERIFY(!QFileInfo::exists(QFileInfo(temp.userFile()).absolutePath()));
 }
 
@@ -182,7 +225,9 @@ void TstSettingsKey::otherValuesSurviveASave()
     QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(7));
     QCOMPARE(key.readInteger(QStringLiteral("checked")), std::optional<qint32>(2));
     QVERIFY(temp.readUserFile().contains("[HKEY_CURRENT_USER\\Software\\Else]\n\"z\"=\"kept\"\n"));
-    QVERIFY(!QFileInfo::exists(temp.userFile() + QLatin1String(".bak"))); // a sound file needs no backup
+    // A sound file needs no backup, and a save leaves nothing else behind.
+    QCOMPARE(QDir(QFileInfo(temp.userFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+        QStringList {QStringLiteral("Tallowin.reg")});
 }
 
 void TstSettingsKey::twoProcessesSavingAtOnceLoseNothing()
@@ -203,6 +248,49 @@ void TstSettingsKey::twoProcessesSavingAtOnceLoseNothing()
     QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
     QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(count));
     QCOMPARE(key.readInteger(QStringLiteral("ops2")), std::optional<qint32>(count));
+}
+
+// The other program saving at the same moment: this save waits until it is done.
+void TstSettingsKey::saveWaitsForAnotherSave()
+{
+    TempSettings temp;
+    temp.writeUserFile("[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n");
+    OtherSave other(QFileInfo(temp.userFile()).absolutePath());
+    QVERIFY(other.isSaving());
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("lefts"), 3);
+    QElapsedTimer waited;
+    waited.start();
+    std::jthread finishing([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.finish();
+    });
+    QVERIFY(key.close());
+    QVERIFY(waited.elapsed() >= 250);
+    finishing.join();
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(7));
+    QCOMPARE(key.readInteger(QStringLiteral("lefts")), std::optional<qint32>(3));
+}
+
+// A program stuck in the middle of a save does not hang this one when it leaves: the
+// save fails after a few seconds and the file stays as it was.
+void TstSettingsKey::saveGivesUpOnAStuckSave()
+{
+    TempSettings temp;
+    const QByteArray old = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n";
+    temp.writeUserFile(old);
+    OtherSave stuck(QFileInfo(temp.userFile()).absolutePath());
+    QVERIFY(stuck.isSaving());
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("tops"), 9);
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!key.close());
+    QVERIFY(waited.elapsed() < 30000);
+    QCOMPARE(temp.readUserFile(), old);
 }
 
 void TstSettingsKey::damagedFile_data()
