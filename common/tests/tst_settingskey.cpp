@@ -64,8 +64,8 @@ private Q_SLOTS:
     void machineFileIsOnlyRead();
     void otherValuesSurviveASave();
     void twoProcessesSavingAtOnceLoseNothing();
-    void saveWaitsForAnotherSave();
-    void saveGivesUpOnAStuckSave();
+    void saveWhileAnotherSaves_data();
+    void saveWhileAnotherSaves();
     void damagedFile_data();
     void damagedFile();
     void unwritablePlaces_data();
@@ -250,47 +250,47 @@ void TstSettingsKey::twoProcessesSavingAtOnceLoseNothing()
     QCOMPARE(key.readInteger(QStringLiteral("ops2")), std::optional<qint32>(count));
 }
 
-// The other program saving at the same moment: this save waits until it is done.
-void TstSettingsKey::saveWaitsForAnotherSave()
+// The other program in the middle of a save: this save waits until that one is done,
+// and keeps its values. One stuck there does not hang this program when it leaves:
+// the save fails after a few seconds and the file stays as it was.
+void TstSettingsKey::saveWhileAnotherSaves_data()
 {
+    QTest::addColumn<int>("otherTakesMs"); // -1: never done
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("done soon") << 300 << true;
+    QTest::newRow("stuck") << -1 << false;
+}
+
+void TstSettingsKey::saveWhileAnotherSaves()
+{
+    QFETCH(int, otherTakesMs);
+    QFETCH(bool, saved);
     TempSettings temp;
-    temp.writeUserFile("[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n");
+    const QByteArray old = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n";
+    temp.writeUserFile(old);
     OtherSave other(QFileInfo(temp.userFile()).absolutePath());
     QVERIFY(other.isSaving());
+    std::jthread finishing([&other, otherTakesMs] {
+        if (otherTakesMs >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(otherTakesMs));
+            other.finish();
+        }
+    });
     SettingsKey key(temp.paths());
     QVERIFY(key.openForWrite());
     key.writeInteger(QStringLiteral("lefts"), 3);
     QElapsedTimer waited;
     waited.start();
-    std::jthread finishing([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        other.finish();
-    });
-    QVERIFY(key.close());
-    QVERIFY(waited.elapsed() >= 250);
-    finishing.join();
+    QCOMPARE(key.close(), saved);
+    QVERIFY(waited.elapsed() < 30000);
+    if (!saved) {
+        QCOMPARE(temp.readUserFile(), old);
+        return;
+    }
+    QVERIFY(waited.elapsed() >= otherTakesMs - 50);
     QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
     QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(7));
     QCOMPARE(key.readInteger(QStringLiteral("lefts")), std::optional<qint32>(3));
-}
-
-// A program stuck in the middle of a save does not hang this one when it leaves: the
-// save fails after a few seconds and the file stays as it was.
-void TstSettingsKey::saveGivesUpOnAStuckSave()
-{
-    TempSettings temp;
-    const QByteArray old = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n";
-    temp.writeUserFile(old);
-    OtherSave stuck(QFileInfo(temp.userFile()).absolutePath());
-    QVERIFY(stuck.isSaving());
-    SettingsKey key(temp.paths());
-    QVERIFY(key.openForWrite());
-    key.writeInteger(QStringLiteral("tops"), 9);
-    QElapsedTimer waited;
-    waited.start();
-    QVERIFY(!key.close());
-    QVERIFY(waited.elapsed() < 30000);
-    QCOMPARE(temp.readUserFile(), old);
 }
 
 void TstSettingsKey::damagedFile_data()
