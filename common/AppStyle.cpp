@@ -5,7 +5,12 @@
 
 namespace tallowin {
 
-AppStyle::AppStyle(QStyle *base) : QProxyStyle(base) { }
+AppStyle::AppStyle(QStyle *base) : QProxyStyle(base)
+{
+    // The application tells the desktop's own style from one the program chose by this
+    // name; it stays the desktop's.
+    setObjectName(baseStyle()->objectName());
+}
 
 QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
 {

@@ -209,10 +209,14 @@ void TstCommonUi::switchingOnAgainKeepsTheBeat()
 void TstCommonUi::appStyleKeepsTheStyleButTheOverflowIcon()
 {
     const QString started = QApplication::style()->name();
+    const QString startedObjectName = QApplication::style()->objectName();
+    const QPalette startedPalette = QApplication::palette();
     useAppStyle();
     const auto *style = qobject_cast<const AppStyle *>(QApplication::style());
     QVERIFY(style);
     QCOMPARE(style->baseStyle()->name(), started);
+    QCOMPARE(style->objectName(), startedObjectName);
+    QCOMPARE(QApplication::palette(), startedPalette);
     QVERIFY(!style->standardIcon(QStyle::SP_DialogOkButton).isNull());
 
     QMenuBar bar;
