@@ -9,6 +9,7 @@
 #include "QtPlatform.h"
 #include "RadioGroup.h"
 #include "Random.h"
+#include "SettingsStorage.h"
 #include "SettingsWindow.h"
 #include "TableGrid.h"
 #include "TableWindow.h"
@@ -107,13 +108,19 @@ void drillWindows(const SettingsPaths &paths)
         form.NextQuestion();
         save(&form, QStringLiteral("drill-%1").arg(QLatin1String(kinds[kind])));
     }
-    form.MultipleChoice = true;
-    form.NextQuestion();
-    save(&form, QStringLiteral("drill-choices"));
-    form.RadioGroup1->setItemIndex(form.RadioGroup1->items().indexOf(form.Answer) == 0 ? 1 : 0);
-    form.Button1->click(); // a wrong answer shows the right one
-    form.Button3->click(); // Options
-    form.Button4->click(); // Info
+    form.hide();
+
+    // A player who chose answers from four choices, as the program starts for them.
+    drill::DrillSettings choosing;
+    choosing.MultipleChoice = true;
+    drill::SaveSettings(choosing, paths);
+    drill::TForm1 chooser(ProgramContext {platform, random, paths});
+    chooser.show();
+    save(&chooser, QStringLiteral("drill-choices"));
+    chooser.RadioGroup1->setItemIndex(chooser.RadioGroup1->items().indexOf(chooser.Answer) == 0 ? 1 : 0);
+    chooser.Button1->click(); // a wrong answer shows the right one
+    chooser.Button3->click(); // Options
+    chooser.Button4->click(); // Info
 }
 
 void tableGame(const SettingsPaths &paths)
