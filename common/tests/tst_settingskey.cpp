@@ -383,7 +383,7 @@ void TstSettingsKey::fullDiskKeepsTheOldFile()
         key.writeInteger(QLatin1String(name), 1);
     bool saved = true;
     {
-        const FullDisk full(200); // room for a lock file, not for the new settings
+        const FullDisk full(200); // files may grow to 200 bytes: too few for these settings
         saved = key.close();
     }
     QVERIFY(!saved);

@@ -320,7 +320,7 @@ void TstDrillHostileSettings::failedWriteKeepsTheOldFile()
     const QStringList before = filesIn(folder);
     drill.form->ShowAnswer = false;
     {
-        // Room for the old file and for a lock file, none for the new settings.
+        // Files may grow to 200 bytes: too few for the new settings.
         const FullDisk full(200);
         QVERIFY(!SaveSettings(*drill.form, drill.temp.paths()));
         QTest::mouseClick(drill.form->Button2, Qt::LeftButton);

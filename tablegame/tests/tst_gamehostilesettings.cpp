@@ -322,7 +322,7 @@ void TstGameHostileSettings::failedWriteKeepsTheOldFile()
     settings->CheckBox2->setChecked(true);
     QSignalSpy finished(fixture.program.get(), &GameProgram::finished);
     {
-        // Room for the old file and for a lock file, none for the new settings.
+        // Files may grow to 200 bytes: too few for the new settings.
         const FullDisk full(200);
         settings->close();
     }
