@@ -140,7 +140,14 @@ bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
 
 bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
 {
-    const QByteArray content = serialize(map);
+    return write(device, map);
+}
+
+} // namespace
+
+bool write(QIODevice &device, const Map &values)
+{
+    const QByteArray content = serialize(values);
     if (device.write(content) != content.size())
         return false;
     // The file keeps what was written in a buffer until it is committed, and a
@@ -149,8 +156,6 @@ bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
     auto *file = qobject_cast<QFileDevice *>(&device);
     return !file || (file->flush() && file->bytesToWrite() == 0);
 }
-
-} // namespace
 
 QString mapKey(const QString &section, const QString &valueName)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -23,6 +24,9 @@ struct ParseResult
 
 ParseResult parse(const QByteArray &content);
 QByteArray serialize(const Map &values);
+// Writes the values to a device, a file written out to the last byte; false when any
+// of it could not be written.
+bool write(QIODevice &device, const Map &values);
 
 // The map key of a value in a section such as "HKEY_CURRENT_USER\Software\Zorvane\Tallowin".
 QString mapKey(const QString &section, const QString &valueName);

@@ -190,11 +190,7 @@ bool SettingsKey::writePending() const
     QSaveFile file(m_file);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray written = RegFile::serialize(stored.values);
-    // The file keeps what was written in a buffer until it is committed, and a commit
-    // does not fail when that last write does (a full disk): a cut-off file would then
-    // replace the old one. Writing it out first lets the save fail instead.
-    if (file.write(written) != written.size() || !file.flush()) {
+    if (!RegFile::write(file, stored.values)) {
         file.cancelWriting();
         return false;
     }
