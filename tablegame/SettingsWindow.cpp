@@ -85,22 +85,12 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     : QWidget(parent), m_context(context), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("Tallowin game 1.0"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    useButtonFace(this);
-
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Game1 = MainMenu1->addMenu(QStringLiteral("Game"));
-    Game1->setObjectName(QStringLiteral("Game1"));
-    Help1 = Game1->addAction(QStringLiteral("Help"), this, &TForm2::Help1Click);
-    Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = Game1->addAction(QStringLiteral("About"), this, &TForm2::About1Click);
-    About1->setObjectName(QStringLiteral("About1"));
-    Exit1 = Game1->addAction(QStringLiteral("Exit"), this, &TForm2::Exit1Click);
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    openMenuWithF10(this, MainMenu1, Game1);
+    frameGameWindow(this);
+    Game1 = addGameMenu(this, MainMenu1, QStringLiteral("Game1"));
+    Help1 = addMenuItem(Game1, QStringLiteral("Help"), QStringLiteral("Help1"), this, &TForm2::Help1Click);
+    About1
+        = addMenuItem(Game1, QStringLiteral("About"), QStringLiteral("About1"), this, &TForm2::About1Click);
+    Exit1 = addMenuItem(Game1, QStringLiteral("Exit"), QStringLiteral("Exit1"), this, &TForm2::Exit1Click);
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));

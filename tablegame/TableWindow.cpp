@@ -56,22 +56,11 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     : QDialog(parent), m_context(context), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Tallowin game 1.0"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    useButtonFace(this);
-
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    G1 = MainMenu1->addMenu(QStringLiteral("Game"));
-    G1->setObjectName(QStringLiteral("G1"));
-    Help1 = G1->addAction(QStringLiteral("Help"), this, &TForm1::Help1Click);
-    Help1->setObjectName(QStringLiteral("Help1"));
-    Exit1 = G1->addAction(QStringLiteral("About"), this, &TForm1::Exit1Click);
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    Exit2 = G1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit2Click);
-    Exit2->setObjectName(QStringLiteral("Exit2"));
-    openMenuWithF10(this, MainMenu1, G1);
+    frameGameWindow(this);
+    G1 = addGameMenu(this, MainMenu1, QStringLiteral("G1"));
+    Help1 = addMenuItem(G1, QStringLiteral("Help"), QStringLiteral("Help1"), this, &TForm1::Help1Click);
+    Exit1 = addMenuItem(G1, QStringLiteral("About"), QStringLiteral("Exit1"), this, &TForm1::Exit1Click);
+    Exit2 = addMenuItem(G1, QStringLiteral("Exit"), QStringLiteral("Exit2"), this, &TForm1::Exit2Click);
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));

@@ -33,8 +33,20 @@ void placeClientArea(QWidget *window, QMenuBar *menuBar, QWidget *client, const 
     client->setGeometry(0, barHeight, clientSize.width(), clientSize.height());
 }
 
-void openMenuWithF10(QWidget *window, QMenuBar *menuBar, QMenu *menu)
+void frameGameWindow(QWidget *window)
 {
+    window->setWindowTitle(QStringLiteral("Tallowin game 1.0"));
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    useButtonFace(window);
+}
+
+QMenu *addGameMenu(QWidget *window, QMenuBar *&menuBar, const QString &menuName)
+{
+    menuBar = new QMenuBar(window);
+    menuBar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu *menu = menuBar->addMenu(QStringLiteral("Game"));
+    menu->setObjectName(menuName);
     auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F10), window);
     shortcut->setObjectName(QStringLiteral("MenuKey"));
     QObject::connect(shortcut, &QShortcut::activated, menuBar, [menuBar, menu] {
@@ -43,6 +55,7 @@ void openMenuWithF10(QWidget *window, QMenuBar *menuBar, QMenu *menu)
         if (!menu->actions().isEmpty())
             menu->setActiveAction(menu->actions().constFirst());
     });
+    return menu;
 }
 
 void centreOnDesktop(QWidget *window)

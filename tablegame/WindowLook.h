@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAction>
 #include <QColor>
+#include <QMenu>
 #include <QSize>
+#include <QString>
 
-class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -22,9 +24,24 @@ void useButtonFace(QWidget *window);
 // becomes that much taller, and client is placed below the bar.
 void placeClientArea(QWidget *window, QMenuBar *menuBar, QWidget *client, const QSize &clientSize);
 
-// Lets F10 open a window's menu, which the captions (without shortcut letters) give no
-// other way to reach from the keyboard.
-void openMenuWithF10(QWidget *window, QMenuBar *menuBar, QMenu *menu);
+// The frame of the game's two main windows: the title "Tallowin game 1.0", a fixed
+// border with minimise and close buttons, and the button-face background.
+void frameGameWindow(QWidget *window);
+
+// Gives window its menu bar "MainMenu1" with the one menu "Game", named menuName, and
+// returns the menu. F10 opens it: its captions have no shortcut letters, so nothing
+// else reaches it from the keyboard.
+QMenu *addGameMenu(QWidget *window, QMenuBar *&menuBar, const QString &menuName);
+
+// Adds an item to a menu under its own object name; choosing it calls handler.
+template<typename Window>
+QAction *addMenuItem(
+    QMenu *menu, const QString &text, const QString &name, Window *window, void (Window::*handler)())
+{
+    QAction *item = menu->addAction(text, window, handler);
+    item->setObjectName(name);
+    return item;
+}
 
 // Places window at the centre of the desktop it is on.
 void centreOnDesktop(QWidget *window);
