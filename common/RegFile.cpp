@@ -2,7 +2,6 @@
 
 #include <QFileDevice>
 #include <QIODevice>
-#include <QSettings>
 
 #include <optional>
 
@@ -12,7 +11,7 @@ namespace {
 
 const char header[] = "Windows Registry Editor Version 5.00";
 
-// Value names may hold the characters that QSettings treats as key separators.
+// Value names may hold '/', which ends a map key's section, and the escape character.
 QString escapeName(const QString &name)
 {
     QString out = name;
@@ -128,21 +127,6 @@ QString formatData(const QVariant &value)
     }
 }
 
-bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
-{
-    // Damaged lines are skipped: whatever can be read is kept, and the rest keeps
-    // its default. The writer keeps a backup of a damaged file before replacing it.
-    const ParseResult result = parse(device.readAll());
-    for (auto it = result.values.cbegin(); it != result.values.cend(); ++it)
-        map.insert(it.key(), it.value());
-    return true;
-}
-
-bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
-{
-    return write(device, map);
-}
-
 } // namespace
 
 bool write(QIODevice &device, const Map &values)
@@ -225,13 +209,6 @@ QByteArray serialize(const Map &values)
             + QLatin1Char('\n');
     }
     return out.toUtf8();
-}
-
-int settingsFormat()
-{
-    static const int format
-        = QSettings::registerFormat(QStringLiteral("reg"), readDevice, writeDevice, Qt::CaseSensitive);
-    return format;
 }
 
 } // namespace tallowin::RegFile

@@ -31,8 +31,5 @@ bool write(QIODevice &device, const Map &values);
 // The map key of a value in a section such as "HKEY_CURRENT_USER\Software\Zorvane\Tallowin".
 QString mapKey(const QString &section, const QString &valueName);
 
-// Registers the format with QSettings once and returns it.
-int settingsFormat();
-
 } // namespace RegFile
 } // namespace tallowin

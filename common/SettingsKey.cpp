@@ -7,10 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -118,17 +116,20 @@ bool SettingsKey::openReadOnly(SettingsRoot root)
     const QString file = root == SettingsRoot::CurrentUser ? m_paths.userFile : m_paths.existingMachineFile();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
-    auto settings = std::make_unique<QSettings>(file, QSettings::Format(RegFile::settingsFormat()));
-    if (settings->status() != QSettings::NoError)
+    // Read afresh at every opening: the other program may have saved since.
+    QFile reading(file);
+    if (!reading.open(QIODevice::ReadOnly))
         return false;
+    // Damaged lines are skipped: whatever can be read is kept, and the rest keeps its
+    // default. A save keeps a backup of a damaged file before replacing it.
+    RegFile::Map values = RegFile::parse(reading.readAll()).values;
     const QString section = rootName(root) + keyPath();
     const QString prefix = RegFile::mapKey(section, QString());
-    const QStringList keys = settings->allKeys();
-    const bool exists
-        = std::any_of(keys.cbegin(), keys.cend(), [&](const QString &key) { return key.startsWith(prefix); });
-    if (!exists)
+    // The map is sorted: the key's first value, if it has one, comes first from the prefix on.
+    const auto first = values.lowerBound(prefix);
+    if (first == values.end() || !first.key().startsWith(prefix))
         return false;
-    m_settings = std::move(settings);
+    m_values = std::move(values);
     m_section = section;
     m_file = file;
     m_writable = false;
@@ -152,7 +153,7 @@ bool SettingsKey::openForWrite()
 bool SettingsKey::close()
 {
     const bool ok = !m_writable || m_pending.isEmpty() || writePending();
-    m_settings.reset();
+    m_values.reset();
     m_writable = false;
     m_pending.clear();
     return ok;
@@ -160,7 +161,7 @@ bool SettingsKey::close()
 
 bool SettingsKey::isOpen() const
 {
-    return m_settings != nullptr || m_writable;
+    return m_values.has_value() || m_writable;
 }
 
 bool SettingsKey::writePending() const
@@ -199,12 +200,12 @@ bool SettingsKey::writePending() const
 
 std::optional<QVariant> SettingsKey::rawValue(const QString &name) const
 {
-    if (!m_settings)
+    if (!m_values)
         return std::nullopt;
-    const QVariant value = m_settings->value(RegFile::mapKey(m_section, name));
-    if (!value.isValid())
+    const auto found = m_values->constFind(RegFile::mapKey(m_section, name));
+    if (found == m_values->cend())
         return std::nullopt;
-    return value;
+    return *found;
 }
 
 bool SettingsKey::valueExists(const QString &name) const

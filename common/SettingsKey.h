@@ -1,15 +1,13 @@
 #pragma once
 
+#include "RegFile.h"
+
 #include <QByteArray>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
 #include <optional>
-
-class QSettings;
 
 namespace tallowin {
 
@@ -70,11 +68,12 @@ private:
     void backUp(const QByteArray &content) const;
 
     SettingsPaths m_paths;
-    std::unique_ptr<QSettings> m_settings;
+    // The key's file as read when it was opened for reading; none otherwise.
+    std::optional<RegFile::Map> m_values;
     QString m_section;
     QString m_file;
     bool m_writable = false;
-    QMap<QString, QVariant> m_pending;
+    RegFile::Map m_pending;
     QString m_error;
 };
 

@@ -3,6 +3,7 @@
 #include "SettingsKey.h"
 #include "TestPlatform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void binaryLongerThanAskedIsReported();
     void machineFileIsOnlyRead();
     void otherValuesSurviveASave();
+    void everyOpeningReadsTheFileAfresh();
     void twoProcessesSavingAtOnceLoseNothing();
     void saveWhileAnotherSaves_data();
     void saveWhileAnotherSaves();
@@ -228,6 +230,31 @@ void TstSettingsKey::otherValuesSurviveASave()
     // A sound file needs no backup, and a save leaves nothing else behind.
     QCOMPARE(QDir(QFileInfo(temp.userFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
         QStringList {QStringLiteral("Tallowin.reg")});
+}
+
+// Two saves within one tick of the file system's clock leave a file of the same size
+// and time; a reading after the second must still see its values.
+void TstSettingsKey::everyOpeningReadsTheFileAfresh()
+{
+    TempSettings temp;
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("tops"), 7);
+    QVERIFY(key.close());
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(7));
+    key.close();
+    const QDateTime firstTime = QFileInfo(temp.userFile()).lastModified();
+
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("tops"), 9);
+    QVERIFY(key.close());
+    QFile file(temp.userFile());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(firstTime, QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(9));
 }
 
 void TstSettingsKey::twoProcessesSavingAtOnceLoseNothing()
