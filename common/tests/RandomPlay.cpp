@@ -1,6 +1,7 @@
 #include "RandomPlay.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <QWidget>
@@ -8,6 +9,22 @@
 #include <algorithm>
 
 namespace tallowin::randomplay {
+
+void PlayRecord::log(const QString &what)
+{
+    m_log.push_back(QString::number(m_done) + QLatin1String(": ") + what);
+    if (m_log.size() > 25)
+        m_log.pop_front();
+}
+
+void PlayRecord::fail(const QString &problem)
+{
+    if (!m_failure.isEmpty())
+        return;
+    m_failure = QStringLiteral("after event %1: %2\nlast events:\n%3")
+                    .arg(m_done)
+                    .arg(problem, QStringList(m_log.begin(), m_log.end()).join(QLatin1Char('\n')));
+}
 
 int eventBudget()
 {

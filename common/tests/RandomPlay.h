@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <deque>
 #include <functional>
 #include <random>
 
@@ -41,6 +42,25 @@ private:
 };
 
 extern const QList<Qt::Key> playerKeys;
+
+// What a player keeps of its stream: the events done, the last of them for a failure's
+// report, and the first failure, after which the stream stops.
+class PlayRecord
+{
+public:
+    QString failure() const { return m_failure; }
+
+protected:
+    void countEvent() { ++m_done; }
+    void log(const QString &what);
+    // Keeps the first problem only, with the events that led to it.
+    void fail(const QString &problem);
+
+private:
+    int m_done = 0;
+    QString m_failure;
+    std::deque<QString> m_log;
+};
 
 // Keeps the offscreen platform's notes on what it cannot do, one for every window it
 // shows, out of a long stream's output; installed until destroyed.

@@ -24,7 +24,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <random>
@@ -45,7 +44,7 @@ Qt::Key digitKey(QChar digit)
 // left by OK, Cancel or the close box, messages answered, right and wrong answers,
 // and the program left and started again. After every event the score must add up,
 // and each question must have been judged at most once.
-class DrillPlayer
+class DrillPlayer : public PlayRecord
 {
 public:
     DrillPlayer(quint32 seed, int events) : m_dice(seed), m_left(events)
@@ -57,13 +56,13 @@ public:
 
     void run()
     {
-        while (m_left > 0 && m_failure.isEmpty()) {
+        while (m_left > 0 && failure().isEmpty()) {
             if (!m_form->isVisible())
                 start();
             else
                 play(m_form.get());
         }
-        if (m_failure.isEmpty() && m_form->isVisible()) {
+        if (failure().isEmpty() && m_form->isVisible()) {
             // However long the stream ran, the player can still leave by "Exit".
             m_form->Button2->click();
             if (m_form->isVisible())
@@ -71,7 +70,6 @@ public:
         }
     }
 
-    QString failure() const { return m_failure; }
     int judged() const { return m_totalJudged; }
     int rightAnswers() const { return m_totalRight; }
     int timeOuts() const { return m_timeOuts; }
@@ -130,23 +128,7 @@ private:
         checkInvariants();
     }
 
-    void fail(const QString &problem)
-    {
-        if (!m_failure.isEmpty())
-            return;
-        m_failure = QStringLiteral("after event %1: %2\nlast events:\n%3")
-                        .arg(m_done)
-                        .arg(problem, QStringList(m_log.begin(), m_log.end()).join(QLatin1Char('\n')));
-    }
-
-    void log(const QString &what)
-    {
-        m_log.push_back(QString::number(m_done) + QLatin1String(": ") + what);
-        if (m_log.size() > 25)
-            m_log.pop_front();
-    }
-
-    bool stopped() const { return m_left <= 0 || !m_failure.isEmpty(); }
+    bool stopped() const { return m_left <= 0 || !failure().isEmpty(); }
 
     // Counts the questions the drill has drawn since the last count, by drawing them
     // again with a generator of the test's own from the same seed: every draw of the
@@ -243,7 +225,7 @@ private:
     void step(QWidget *window)
     {
         --m_left;
-        ++m_done;
+        countEvent();
         // Between two things the player does, the event loop lays out and paints.
         QCoreApplication::processEvents();
         if (QWidget *popup = QApplication::activePopupWidget()) {
@@ -449,7 +431,7 @@ private:
 
     void checkInvariants()
     {
-        if (!m_failure.isEmpty())
+        if (!failure().isEmpty())
             return;
         TForm1 *form = m_form.get();
         checkQuestionCount(1);
@@ -507,7 +489,6 @@ private:
         log(what);
     }};
     int m_left;
-    int m_done = 0;
     TempSettings m_temp;
     Random m_random;
     std::unique_ptr<TestPlatform> m_platform;
@@ -517,8 +498,6 @@ private:
     int m_asked = 0;
     int m_dropped = 0;
     DrillSettings m_stored;
-    QString m_failure;
-    std::deque<QString> m_log;
     int m_totalJudged = 0;
     int m_totalRight = 0;
     int m_timeOuts = 0;

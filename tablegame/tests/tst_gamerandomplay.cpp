@@ -24,7 +24,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <random>
 
@@ -38,7 +37,7 @@ namespace {
 // double clicks and drags anywhere, keys, menu choices, countdown ticks, dialogs
 // answered or closed, settings changed, and right answers often enough that games
 // are won. The invariants of the table are checked after every event.
-class TablePlayer
+class TablePlayer : public PlayRecord
 {
 public:
     TablePlayer(quint32 seed, int events) : m_dice(seed), m_left(events)
@@ -49,7 +48,7 @@ public:
 
     void run()
     {
-        while (m_left > 0 && m_failure.isEmpty()) {
+        while (m_left > 0 && failure().isEmpty()) {
             if (m_finished)
                 startProgram();
             else if (settings()->isVisible())
@@ -57,11 +56,10 @@ public:
             else
                 fail(QStringLiteral("the settings window is gone, yet the program runs on"));
         }
-        if (m_failure.isEmpty() && !m_finished)
+        if (failure().isEmpty() && !m_finished)
             finishProgram();
     }
 
-    QString failure() const { return m_failure; }
     int gamesWon() const { return m_wins; }
     int restarts() const { return m_restarts; }
     int timeOuts() const { return m_timeOuts; }
@@ -150,23 +148,7 @@ private:
         return text;
     }
 
-    void fail(const QString &problem)
-    {
-        if (!m_failure.isEmpty())
-            return;
-        m_failure = QStringLiteral("after event %1: %2\nlast events:\n%3")
-                        .arg(m_done)
-                        .arg(problem, QStringList(m_log.begin(), m_log.end()).join(QLatin1Char('\n')));
-    }
-
-    void log(const QString &what)
-    {
-        m_log.push_back(QString::number(m_done) + QLatin1String(": ") + what);
-        if (m_log.size() > 25)
-            m_log.pop_front();
-    }
-
-    bool stopped() const { return m_left <= 0 || !m_failure.isEmpty() || m_finished; }
+    bool stopped() const { return m_left <= 0 || !failure().isEmpty() || m_finished; }
 
     // Whatever modal window opens, the player acts in it until it closes, and now and
     // then leaves it by its close box.
@@ -212,7 +194,7 @@ private:
     void step(QWidget *window)
     {
         --m_left;
-        ++m_done;
+        countEvent();
         // Between two things the player does, the event loop lays out and paints.
         QCoreApplication::processEvents();
         if (QWidget *popup = QApplication::activePopupWidget()) {
@@ -470,7 +452,7 @@ private:
 
     void checkInvariants()
     {
-        if (!m_failure.isEmpty() || !m_tableShown)
+        if (!failure().isEmpty() || !m_tableShown)
             return;
         TForm1 *form = table();
         const TableGame &game = form->Game;
@@ -538,14 +520,11 @@ private:
         log(what);
     }};
     int m_left;
-    int m_done = 0;
     std::unique_ptr<TempSettings> m_temp;
     std::unique_ptr<GameFixture> m_fixture;
     bool m_finished = false;
     bool m_tableShown = false;
     QString m_closing;
-    QString m_failure;
-    std::deque<QString> m_log;
     int m_wins = 0;
     int m_restarts = 0;
     int m_timeOuts = 0;
