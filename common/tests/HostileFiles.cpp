@@ -10,6 +10,39 @@
 
 namespace tallowin {
 
+QByteArray valueLine(const QString &name, const QByteArray &data)
+{
+    return "\"" + name.toLatin1() + "\"=" + data + "\n";
+}
+
+QByteArray dword(quint32 value)
+{
+    return "dword:" + QByteArray::number(value, 16).rightJustified(8, '0');
+}
+
+QByteArray utf16(const QByteArray &text)
+{
+    QByteArray bytes("\xff\xfe", 2);
+    for (const char c : text) {
+        bytes.append(c);
+        bytes.append('\0');
+    }
+    return bytes;
+}
+
+QList<NumberForm> numberForms(const QList<quint32> &borders)
+{
+    QList<NumberForm> forms {{"absent", {}, std::nullopt}, {"0", dword(0), 0u}, {"1", dword(1), 1u}};
+    for (const quint32 value : borders)
+        forms.append({QByteArray::number(value), dword(value), value});
+    forms.append({{"largest", dword(0x7FFFFFFF), 0x7FFFFFFFu},
+        {"most negative", dword(0x80000000u), 0x80000000u}, {"-1", dword(0xFFFFFFFFu), 0xFFFFFFFFu},
+        {"text for a number", "\"12\"", std::nullopt}, {"empty text", "\"\"", std::nullopt},
+        {"binary", "hex:0c", std::nullopt}, {"empty binary", "hex:", std::nullopt},
+        {"long binary", "hex:" + QByteArray("01,").repeated(300) + "01", std::nullopt}});
+    return forms;
+}
+
 bool runningAsRoot()
 {
     return ::geteuid() == 0;

@@ -1,11 +1,34 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 #include <sys/resource.h>
 
 namespace tallowin {
+
+// The programs' key as a section line of a settings file, and a value's line in it.
+inline const QByteArray userSection = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n";
+QByteArray valueLine(const QString &name, const QByteArray &data);
+// A whole number as the file stores it.
+QByteArray dword(quint32 value);
+// A file's text as the Windows registry editor exports it: UTF-16 with a byte order mark.
+QByteArray utf16(const QByteArray &text);
+
+// One way a whole number can stand in the file, or fail to.
+struct NumberForm
+{
+    QByteArray name;
+    QByteArray data; // empty: the value is absent
+    std::optional<quint32> number; // none: a value of another type, which cannot be read
+};
+
+// Every form of a stored whole number worth trying: absent, 0, 1, the program's own
+// borders, the largest and the negative ones, and values of every other type.
+QList<NumberForm> numberForms(const QList<quint32> &borders);
 
 // Permissions do not bind root, so cases that rely on them are skipped there.
 bool runningAsRoot();

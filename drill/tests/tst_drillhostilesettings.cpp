@@ -22,29 +22,11 @@ using namespace tallowin::drill;
 
 namespace {
 
-const QByteArray section = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n";
 const QStringList numberNames {"tlimited", "showr", "multc", "timelimit", "checked"};
-
-QByteArray line(const QString &name, const QByteArray &data)
-{
-    return "\"" + name.toLatin1() + "\"=" + data + "\n";
-}
-
-QByteArray dword(quint32 value)
-{
-    return "dword:" + QByteArray::number(value, 16).rightJustified(8, '0');
-}
 
 // Every value stored unlike its default, so that a value read, or not read, shows.
 const QMap<QString, QByteArray> background {{"tlimited", dword(0)}, {"showr", dword(0)}, {"multc", dword(1)},
     {"timelimit", dword(45)}, {"checked", dword(2)}, {"ops", "hex:01,03,00,02"}};
-
-struct Form
-{
-    const char *name;
-    QByteArray data;
-    std::optional<quint32> number; // none: a value of another type, which cannot be read
-};
 
 // The drill with its own settings folder, started from whatever the folder holds.
 class Drill
@@ -67,16 +49,6 @@ public:
     TempSettings temp;
     std::unique_ptr<TForm1> form;
 };
-
-QByteArray utf16(const QByteArray &text)
-{
-    QByteArray bytes("\xff\xfe", 2);
-    for (const char c : text) {
-        bytes.append(c);
-        bytes.append('\0');
-    }
-    return bytes;
-}
 
 // The window can still be played and left by "Exit", and what it stores reads back quietly.
 void playAnswerAndExit(Drill &drill)
@@ -115,16 +87,10 @@ void TstDrillHostileSettings::storedValue_data()
     QTest::addColumn<QString>("message");
 
     // The whole numbers, each in every form, the others as in the background.
-    const QList<Form> forms {{"absent", {}, std::nullopt}, {"0", dword(0), 0u}, {"1", dword(1), 1u},
-        {"4", dword(4), 4u}, {"5", dword(5), 5u}, {"256", dword(256), 256u}, {"1000", dword(1000), 1000u},
-        {"largest", dword(0x7FFFFFFF), 0x7FFFFFFFu}, {"most negative", dword(0x80000000u), 0x80000000u},
-        {"-1", dword(0xFFFFFFFFu), 0xFFFFFFFFu}, {"text for a number", "\"12\"", std::nullopt},
-        {"empty text", "\"\"", std::nullopt}, {"binary", "hex:0c", std::nullopt},
-        {"empty binary", "hex:", std::nullopt},
-        {"long binary", "hex:" + QByteArray("01,").repeated(300) + "01", std::nullopt}};
+    const QList<NumberForm> forms = numberForms({4, 5, 256, 1000});
     for (const QString &name : numberNames) {
-        for (const Form &form : forms) {
-            QByteArray file = section;
+        for (const NumberForm &form : forms) {
+            QByteArray file = userSection;
             DrillSettings read; // what reading gives, before the drill makes it usable
             read.AppDir = QStringLiteral("/nonexistent/current");
             QString message;
@@ -143,7 +109,7 @@ void TstDrillHostileSettings::storedValue_data()
             for (const QString &other : numberNames) {
                 const QByteArray data = other == name ? form.data : background[other];
                 if (!data.isEmpty())
-                    file += line(other, data);
+                    file += valueLine(other, data);
                 if (!message.isEmpty() || data.isEmpty())
                     continue;
                 if (other != name)
@@ -154,39 +120,40 @@ void TstDrillHostileSettings::storedValue_data()
                     message = QStringLiteral("The setting \"%1\" is not a whole number and cannot be read.")
                                   .arg(other);
             }
-            file += line("ops", background["ops"]);
+            file += valueLine("ops", background["ops"]);
             if (message.isEmpty())
                 read.Ops = {1, 3, 0, 2};
             read.makeUsable();
-            QTest::addRow("%s %s", qPrintable(name), form.name) << file << describe(read) << message;
+            QTest::addRow("%s %s", qPrintable(name), form.name.constData())
+                << file << describe(read) << message;
         }
     }
 
     // The kinds, read after the five numbers, which count two of them.
-    const QByteArray numbers = section + line("tlimited", dword(0)) + line("showr", dword(0))
-        + line("multc", dword(1)) + line("timelimit", dword(45)) + line("checked", dword(2));
+    const QByteArray numbers = userSection + valueLine("tlimited", dword(0)) + valueLine("showr", dword(0))
+        + valueLine("multc", dword(1)) + valueLine("timelimit", dword(45)) + valueLine("checked", dword(2));
     const QString rest = QStringLiteral(", ShowAnswer 0, TimeLimited 0, MultipleChoice 1, TimeLimit 45, "
                                         "AppDir /nonexistent/current");
     const QString notBinary = QStringLiteral("The setting \"ops\" is not binary data and cannot be read.");
     QTest::newRow("ops absent") << numbers << "OpCount 2, Ops 0 1 2 3" + rest << QString();
-    QTest::newRow("ops empty") << numbers + line("ops", "hex:") << "OpCount 2, Ops 0 1 2 3" + rest
+    QTest::newRow("ops empty") << numbers + valueLine("ops", "hex:") << "OpCount 2, Ops 0 1 2 3" + rest
                                << QString();
-    QTest::newRow("ops of one byte") << numbers + line("ops", "hex:03") << "OpCount 2, Ops 3 1 2 3" + rest
-                                     << QString();
+    QTest::newRow("ops of one byte") << numbers + valueLine("ops", "hex:03")
+                                     << "OpCount 2, Ops 3 1 2 3" + rest << QString();
     QTest::newRow("ops unknown kinds only")
-        << numbers + line("ops", "hex:ff,ff,ff,ff") << "OpCount 4, Ops 0 1 2 3" + rest << QString();
+        << numbers + valueLine("ops", "hex:ff,ff,ff,ff") << "OpCount 4, Ops 0 1 2 3" + rest << QString();
     QTest::newRow("ops an unknown kind among known")
-        << numbers + line("ops", "hex:02,07,01,01") << "OpCount 1, Ops 2 7 1 1" + rest << QString();
+        << numbers + valueLine("ops", "hex:02,07,01,01") << "OpCount 1, Ops 2 7 1 1" + rest << QString();
     QTest::newRow("ops of five bytes")
-        << numbers + line("ops", "hex:03,02,01,00,03") << "OpCount 2, Ops 0 1 2 3" + rest
+        << numbers + valueLine("ops", "hex:03,02,01,00,03") << "OpCount 2, Ops 0 1 2 3" + rest
         << QStringLiteral("The setting \"ops\" holds more data than expected and cannot be read.");
     QTest::newRow("ops of a kilobyte")
-        << numbers + line("ops", "hex:" + QByteArray("01,").repeated(1023) + "01")
+        << numbers + valueLine("ops", "hex:" + QByteArray("01,").repeated(1023) + "01")
         << "OpCount 2, Ops 0 1 2 3" + rest
         << QStringLiteral("The setting \"ops\" holds more data than expected and cannot be read.");
-    QTest::newRow("ops as a number") << numbers + line("ops", dword(0x00010203))
+    QTest::newRow("ops as a number") << numbers + valueLine("ops", dword(0x00010203))
                                      << "OpCount 2, Ops 0 1 2 3" + rest << notBinary;
-    QTest::newRow("ops as text") << numbers + line("ops", "\"0123\"") << "OpCount 2, Ops 0 1 2 3" + rest
+    QTest::newRow("ops as text") << numbers + valueLine("ops", "\"0123\"") << "OpCount 2, Ops 0 1 2 3" + rest
                                  << notBinary;
 }
 
@@ -220,7 +187,7 @@ void TstDrillHostileSettings::damagedFile_data()
     const QString defaults
         = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 0, "
                          "TimeLimit 30, AppDir /nonexistent/current");
-    const QByteArray values = line("multc", dword(1)) + line("timelimit", dword(12));
+    const QByteArray values = valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));
     const QString read
         = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 1, "
                          "TimeLimit 12, AppDir /nonexistent/current");
@@ -229,21 +196,23 @@ void TstDrillHostileSettings::damagedFile_data()
     QTest::newRow("no section") << values << defaults << true;
     QTest::newRow("another program's section")
         << "[HKEY_CURRENT_USER\\Software\\Else]\n" + values << defaults << false;
-    QTest::newRow("Windows line ends") << QByteArray(section + values).replace("\n", "\r\n") << read << false;
+    QTest::newRow("Windows line ends")
+        << QByteArray(userSection + values).replace("\n", "\r\n") << read << false;
     QTest::newRow("a value twice: the last counts")
-        << section + line("timelimit", dword(99)) + values << read << false;
-    QTest::newRow("junk between values")
-        << section + line("multc", dword(1)) + "junk\n=\n\"\"=dword:1\n" + line("timelimit", dword(12))
-        << read << true;
-    QTest::newRow("binary junk") << section + QByteArray("\x00\xff\xfe\x01\x80\n", 6) + values << read
+        << userSection + valueLine("timelimit", dword(99)) + values << read << false;
+    QTest::newRow("junk between values") << userSection + valueLine("multc", dword(1))
+            + "junk\n=\n\"\"=dword:1\n" + valueLine("timelimit", dword(12))
+                                         << read << true;
+    QTest::newRow("binary junk") << userSection + QByteArray("\x00\xff\xfe\x01\x80\n", 6) + values << read
                                  << true;
-    QTest::newRow("UTF-16 as Windows writes it") << utf16(section + values) << defaults << true;
+    QTest::newRow("UTF-16 as Windows writes it") << utf16(userSection + values) << defaults << true;
     QTest::newRow("truncated in a value")
-        << section + line("multc", dword(1)) + "\"timelimit\"=dwo"
+        << userSection + valueLine("multc", dword(1)) + "\"timelimit\"=dwo"
         << QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, "
                           "MultipleChoice 1, TimeLimit 30, AppDir /nonexistent/current")
         << true;
-    QTest::newRow("a megabyte of junk") << section + QByteArray(1 << 20, 'j') + "\n" + values << read << true;
+    QTest::newRow("a megabyte of junk")
+        << userSection + QByteArray(1 << 20, 'j') + "\n" + values << read << true;
 }
 
 // A damaged file gives what can be read and the defaults for the rest, quietly; the
@@ -280,7 +249,7 @@ void TstDrillHostileSettings::unusablePlace()
     Drill drill;
     const QString file = drill.temp.userFile();
     const QString folder = QFileInfo(file).absolutePath();
-    const QByteArray old = section + line("multc", dword(1)) + line("timelimit", dword(12));
+    const QByteArray old = userSection + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));
     QString expected
         = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 0, "
                          "TimeLimit 30, AppDir /nonexistent/current");
@@ -314,7 +283,7 @@ void TstDrillHostileSettings::unusablePlace()
 // and leaves nothing else behind; "Exit" still closes the drill.
 void TstDrillHostileSettings::failedWriteKeepsTheOldFile()
 {
-    const QByteArray old = section + line("multc", dword(1)) + line("timelimit", dword(12));
+    const QByteArray old = userSection + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));
     Drill drill(old);
     const QString folder = QFileInfo(drill.temp.userFile()).absolutePath();
     const QStringList before = filesIn(folder);
@@ -346,10 +315,10 @@ void TstDrillHostileSettings::otherProgramBetweenLoadAndSave_data()
 void TstDrillHostileSettings::otherProgramBetweenLoadAndSave()
 {
     QFETCH(QString, meanwhile);
-    const QByteArray tableValues = line("multiply", dword(0)) + line("qdel", dword(1))
-        + line("interval", dword(1)) + line("intv", dword(12)) + line("tops", dword(0x3FF))
-        + line("lefts", dword(0x15));
-    Drill drill(section + line("timelimit", dword(40)) + line("ops", "hex:03,02,01,00"));
+    const QByteArray tableValues = valueLine("multiply", dword(0)) + valueLine("qdel", dword(1))
+        + valueLine("interval", dword(1)) + valueLine("intv", dword(12)) + valueLine("tops", dword(0x3FF))
+        + valueLine("lefts", dword(0x15));
+    Drill drill(userSection + valueLine("timelimit", dword(40)) + valueLine("ops", "hex:03,02,01,00"));
     drill.form->ShowAnswer = false;
     const QString file = drill.temp.userFile();
 
@@ -364,7 +333,7 @@ void TstDrillHostileSettings::otherProgramBetweenLoadAndSave()
     } else if (meanwhile == QLatin1String("deleted")) {
         QVERIFY(QFile::remove(file));
     } else if (meanwhile == QLatin1String("damaged")) {
-        drill.temp.writeUserFile(section + "junk\n" + tableValues);
+        drill.temp.writeUserFile(userSection + "junk\n" + tableValues);
     } else {
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));

@@ -20,18 +20,7 @@ using namespace tallowin::game;
 
 namespace {
 
-const QByteArray section = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n";
 const QStringList readingOrder {"multiply", "qdel", "interval", "intv", "tops", "lefts"};
-
-QByteArray line(const QString &name, const QByteArray &data)
-{
-    return "\"" + name.toLatin1() + "\"=" + data + "\n";
-}
-
-QByteArray dword(quint32 value)
-{
-    return "dword:" + QByteArray::number(value, 16).rightJustified(8, '0');
-}
 
 // Every value stored unlike its default, so that a value read, or not read, shows.
 QByteArray background(const QString &name)
@@ -79,25 +68,6 @@ QString fieldShown(const QString &name, quint32 value)
     return numbers(value);
 }
 
-struct Form
-{
-    const char *name;
-    QByteArray data;
-    std::optional<quint32> number; // none: a value of another type, which cannot be read
-};
-
-// A file's text as the Windows registry editor exports it: UTF-16 with a byte order mark.
-QByteArray utf16(const QByteArray &text)
-{
-    const QString wide = QString::fromLatin1(text);
-    QByteArray bytes("\xff\xfe", 2);
-    for (const QChar c : wide) {
-        bytes.append(char(c.unicode() & 0xff));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
 } // namespace
 
 class TstGameHostileSettings : public QObject
@@ -122,22 +92,17 @@ void TstGameHostileSettings::storedValue_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("message");
-    const QList<Form> forms {{"absent", {}, std::nullopt}, {"0", dword(0), 0u}, {"1", dword(1), 1u},
-        {"99", dword(99), 99u}, {"100", dword(100), 100u}, {"largest", dword(0x7FFFFFFF), 0x7FFFFFFFu},
-        {"most negative", dword(0x80000000u), 0x80000000u}, {"-1", dword(0xFFFFFFFFu), 0xFFFFFFFFu},
-        {"text for a number", "\"12\"", std::nullopt}, {"empty text", "\"\"", std::nullopt},
-        {"binary", "hex:0c", std::nullopt}, {"empty binary", "hex:", std::nullopt},
-        {"long binary", "hex:" + QByteArray("01,").repeated(300) + "01", std::nullopt}};
+    const QList<NumberForm> forms = numberForms({99, 100});
     const QStringList defaults {"x", "0", "0", "5", numbers(31), numbers(31)};
     for (const QString &name : readingOrder) {
-        for (const Form &form : forms) {
-            QByteArray file = section;
+        for (const NumberForm &form : forms) {
+            QByteArray file = userSection;
             QStringList fields;
             QString message;
             for (const QString &other : readingOrder) {
                 const int at = int(readingOrder.indexOf(other));
                 if (other != name) {
-                    file += line(other, background(other));
+                    file += valueLine(other, background(other));
                     fields << (message.isEmpty()
                             ? fieldShown(other, background(other).mid(6).toUInt(nullptr, 16))
                             : defaults[at]);
@@ -145,7 +110,7 @@ void TstGameHostileSettings::storedValue_data()
                 }
                 const bool absent = form.data.isEmpty();
                 if (!absent)
-                    file += line(other, form.data);
+                    file += valueLine(other, form.data);
                 if (form.number) {
                     fields << fieldShown(other, *form.number);
                 } else if (absent) {
@@ -160,7 +125,7 @@ void TstGameHostileSettings::storedValue_data()
             const QString expected
                 = QStringLiteral("op %1, undo %2, limit %3, seconds %4, top %5, left %6")
                       .arg(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
-            QTest::addRow("%s %s", qPrintable(name), form.name) << file << expected << message;
+            QTest::addRow("%s %s", qPrintable(name), form.name.constData()) << file << expected << message;
         }
     }
 }
@@ -214,7 +179,7 @@ void TstGameHostileSettings::damagedFile_data()
     QTest::addColumn<bool>("backedUp"); // lines that cannot be read are kept beside the file
     const QString defaults
         = QStringLiteral("op x, undo 0, limit 0, seconds 5, top 1,2,3,4,5, left 1,2,3,4,5");
-    const QByteArray values = line("multiply", dword(0)) + line("tops", dword(7));
+    const QByteArray values = valueLine("multiply", dword(0)) + valueLine("tops", dword(7));
     const QString read = QStringLiteral("op +, undo 0, limit 0, seconds 5, top 1,2,3, left 1,2,3,4,5");
     QTest::newRow("empty file") << QByteArray() << defaults << false;
     QTest::newRow("header only") << QByteArray("Windows Registry Editor Version 5.00\n") << defaults << false;
@@ -223,19 +188,21 @@ void TstGameHostileSettings::damagedFile_data()
         << "[HKEY_CURRENT_USER\\Software\\Else]\n" + values << defaults << false;
     QTest::newRow("the machine's section in the user's file")
         << "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n" + values << defaults << false;
-    QTest::newRow("Windows line ends") << QByteArray(section + values).replace("\n", "\r\n") << read << false;
+    QTest::newRow("Windows line ends")
+        << QByteArray(userSection + values).replace("\n", "\r\n") << read << false;
     QTest::newRow("a value twice: the last counts")
-        << section + line("tops", dword(0x3FF)) + values << read << false;
-    QTest::newRow("junk between values")
-        << section + line("multiply", dword(0)) + "junk\n=\n\"\"=dword:1\n" + line("tops", dword(7)) << read
-        << true;
-    QTest::newRow("binary junk") << section + QByteArray("\x00\xff\xfe\x01\x80\n", 6) + values << read
+        << userSection + valueLine("tops", dword(0x3FF)) + values << read << false;
+    QTest::newRow("junk between values") << userSection + valueLine("multiply", dword(0))
+            + "junk\n=\n\"\"=dword:1\n" + valueLine("tops", dword(7))
+                                         << read << true;
+    QTest::newRow("binary junk") << userSection + QByteArray("\x00\xff\xfe\x01\x80\n", 6) + values << read
                                  << true;
-    QTest::newRow("UTF-16 as Windows writes it") << utf16(section + values) << defaults << true;
+    QTest::newRow("UTF-16 as Windows writes it") << utf16(userSection + values) << defaults << true;
     QTest::newRow("truncated in a value")
-        << section + line("multiply", dword(0)) + "\"tops\"=dwo"
+        << userSection + valueLine("multiply", dword(0)) + "\"tops\"=dwo"
         << QStringLiteral("op +, undo 0, limit 0, seconds 5, top 1,2,3,4,5, left 1,2,3,4,5") << true;
-    QTest::newRow("a megabyte of junk") << section + QByteArray(1 << 20, 'j') + "\n" + values << read << true;
+    QTest::newRow("a megabyte of junk")
+        << userSection + QByteArray(1 << 20, 'j') + "\n" + values << read << true;
 }
 
 // A damaged file gives what can be read and the defaults for the rest, quietly; the
@@ -278,7 +245,7 @@ void TstGameHostileSettings::unusablePlace()
     GameFixture fixture;
     const QString file = fixture.temp.userFile();
     const QString folder = QFileInfo(file).absolutePath();
-    const QByteArray old = section + line("multiply", dword(0)) + line("tops", dword(7));
+    const QByteArray old = userSection + valueLine("multiply", dword(0)) + valueLine("tops", dword(7));
     QString defaults = QStringLiteral("op x, undo 0, limit 0, seconds 5, top 1,2,3,4,5, left 1,2,3,4,5");
     QVERIFY(makeUnusablePlace(place, file, old));
     if (contentStaysReadable(place))
@@ -311,7 +278,7 @@ void TstGameHostileSettings::unusablePlace()
 // leaves nothing else behind; the program still ends.
 void TstGameHostileSettings::failedWriteKeepsTheOldFile()
 {
-    const QByteArray old = section + line("multiply", dword(0)) + line("tops", dword(7));
+    const QByteArray old = userSection + valueLine("multiply", dword(0)) + valueLine("tops", dword(7));
     GameFixture fixture(0, old);
     TForm2 *settings = fixture.settings();
     fixture.program->show();
@@ -336,7 +303,7 @@ void TstGameHostileSettings::failedWriteKeepsTheOldFile()
     next.program->show();
     next.settings()->CheckBox2->setChecked(true);
     next.settings()->close();
-    QVERIFY(next.temp.readUserFile().contains(line("interval", dword(1))));
+    QVERIFY(next.temp.readUserFile().contains(valueLine("interval", dword(1))));
 }
 
 void TstGameHostileSettings::otherProgramBetweenLoadAndSave_data()
@@ -354,10 +321,10 @@ void TstGameHostileSettings::otherProgramBetweenLoadAndSave_data()
 void TstGameHostileSettings::otherProgramBetweenLoadAndSave()
 {
     QFETCH(QString, meanwhile);
-    const QByteArray drillValues = line("tlimited", dword(0)) + line("showr", dword(0))
-        + line("multc", dword(1)) + line("timelimit", dword(45)) + line("checked", dword(2))
-        + line("ops", "hex:01,03,00,02");
-    GameFixture fixture(0, section + line("multiply", dword(0)) + line("intv", dword(12)));
+    const QByteArray drillValues = valueLine("tlimited", dword(0)) + valueLine("showr", dword(0))
+        + valueLine("multc", dword(1)) + valueLine("timelimit", dword(45)) + valueLine("checked", dword(2))
+        + valueLine("ops", "hex:01,03,00,02");
+    GameFixture fixture(0, userSection + valueLine("multiply", dword(0)) + valueLine("intv", dword(12)));
     TForm2 *settings = fixture.settings();
     fixture.program->show();
     settings->CheckBox1->setChecked(true);
@@ -375,7 +342,7 @@ void TstGameHostileSettings::otherProgramBetweenLoadAndSave()
     } else if (meanwhile == QLatin1String("deleted")) {
         QVERIFY(QFile::remove(file));
     } else if (meanwhile == QLatin1String("damaged")) {
-        fixture.temp.writeUserFile(section + "junk\n" + drillValues);
+        fixture.temp.writeUserFile(userSection + "junk\n" + drillValues);
     } else {
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));
@@ -414,13 +381,13 @@ void TstGameHostileSettings::installFolder_data()
     QTest::addColumn<QString>("appDir");
     const QByteArray machine = "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n";
     const QString current = QStringLiteral("/nonexistent/current");
-    QTest::newRow("AppPath a number") << machine + line("AppPath", dword(1)) << current;
-    QTest::newRow("AppPath binary") << machine + line("AppPath", "hex:2f,6f,70,74") << current;
-    QTest::newRow("AppPath empty") << machine + line("AppPath", "\"\"") << QString();
-    QTest::newRow("AppPath long") << machine + line("AppPath", "\"/" + QByteArray(5000, 'd') + "\"")
+    QTest::newRow("AppPath a number") << machine + valueLine("AppPath", dword(1)) << current;
+    QTest::newRow("AppPath binary") << machine + valueLine("AppPath", "hex:2f,6f,70,74") << current;
+    QTest::newRow("AppPath empty") << machine + valueLine("AppPath", "\"\"") << QString();
+    QTest::newRow("AppPath long") << machine + valueLine("AppPath", "\"/" + QByteArray(5000, 'd') + "\"")
                                   << "/" + QString(5000, QLatin1Char('d'));
     QTest::newRow("AppPath in the user's section")
-        << section + line("AppPath", "\"/opt/tallowin\"") << current;
+        << userSection + valueLine("AppPath", "\"/opt/tallowin\"") << current;
     QTest::newRow("the machine file is a folder") << QByteArray() << current;
 }
 
@@ -435,7 +402,7 @@ void TstGameHostileSettings::installFolder()
         QVERIFY(QDir().mkpath(fixture.temp.machineFile()));
     else
         fixture.temp.writeMachineFile(machineFile);
-    fixture.temp.writeUserFile(section + line("multiply", dword(0)));
+    fixture.temp.writeUserFile(userSection + valueLine("multiply", dword(0)));
     fixture.program = std::make_unique<GameProgram>(fixture.context);
     TForm2 *settings = fixture.settings();
     settings->show();
