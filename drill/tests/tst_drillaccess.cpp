@@ -1,11 +1,10 @@
+#include "DrillFixture.h"
 #include "DrillWindow.h"
 #include "OptionsDialog.h"
-#include "ProgramContext.h"
 #include "Question.h"
 #include "QuestionArea.h"
 #include "RadioGroup.h"
 #include "SpokenText.h"
-#include "TestPlatform.h"
 #include "Timer.h"
 
 #include <QAccessible>
@@ -59,22 +58,12 @@ void tabTo(QWidget *control)
 }
 
 // One run of the drill, shown and active, with its own settings and clock.
-struct Drill
+struct Drill : DrillFixture
 {
-    explicit Drill(const QByteArray &settings, qint64 clock = 20261215)
+    explicit Drill(const QByteArray &settings, qint64 clock = defaultClock) : DrillFixture(settings, clock)
     {
-        temp.writeUserFile(settings);
-        platform.clock = clock;
-        form = std::make_unique<TForm1>(ProgramContext {platform, random, temp.paths()});
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        activate();
     }
-
-    TestPlatform platform;
-    Random random;
-    TempSettings temp;
-    std::unique_ptr<TForm1> form;
 };
 
 // The number labels of each kind, as the question area names them.

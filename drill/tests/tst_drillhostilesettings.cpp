@@ -1,11 +1,10 @@
 #include "DescribeSettings.h"
+#include "DrillFixture.h"
 #include "DrillWindow.h"
 #include "HostileFiles.h"
 #include "OptionsDialog.h"
-#include "ProgramContext.h"
 #include "SettingsKey.h"
 #include "SettingsStorage.h"
-#include "TestPlatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,26 +27,15 @@ const QStringList numberNames {"tlimited", "showr", "multc", "timelimit", "check
 const QMap<QString, QByteArray> background {{"tlimited", dword(0)}, {"showr", dword(0)}, {"multc", dword(1)},
     {"timelimit", dword(45)}, {"checked", dword(2)}, {"ops", "hex:01,03,00,02"}};
 
-// The drill with its own settings folder, started from whatever the folder holds.
-class Drill
+// The drill started from a settings file, whatever it holds, an empty one too.
+struct Drill : DrillFixture
 {
-public:
     Drill() = default;
     explicit Drill(const QByteArray &file)
     {
         temp.writeUserFile(file);
         start();
     }
-    void start()
-    {
-        form = std::make_unique<TForm1>(ProgramContext {platform, random, temp.paths()});
-        form->show();
-    }
-
-    TestPlatform platform;
-    Random random;
-    TempSettings temp;
-    std::unique_ptr<TForm1> form;
 };
 
 // The window can still be played and left by "Exit", and what it stores reads back quietly.

@@ -1,7 +1,6 @@
+#include "DrillFixture.h"
 #include "DrillWindow.h"
-#include "ProgramContext.h"
 #include "QuestionArea.h"
-#include "TestPlatform.h"
 
 #include <QLabel>
 #include <QTest>
@@ -47,11 +46,8 @@ private Q_SLOTS:
 
 void TstDrillLook::colours()
 {
-    TestPlatform platform;
-    Random random;
-    TempSettings temp;
-    TForm1 form(ProgramContext {platform, random, temp.paths()});
-    form.show();
+    DrillFixture drill({}, 0);
+    TForm1 &form = *drill.form;
     const QImage image = form.grab().toImage();
     QCOMPARE(QColor(image.pixel(175, 270)), QColor(192, 220, 192)); // beside the buttons
     QCOMPARE(QColor(image.pixel(150, 200)), QColor(Qt::white)); // the question area
@@ -77,12 +73,8 @@ void TstDrillLook::markCoversTheHiddenDigits()
 {
     QFETCH(qint64, clock);
     QFETCH(QString, mark);
-    TestPlatform platform;
-    platform.clock = clock;
-    Random random;
-    TempSettings temp;
-    TForm1 form(ProgramContext {platform, random, temp.paths()});
-    form.show();
+    DrillFixture drill({}, clock);
+    TForm1 &form = *drill.form;
     const QImage image = form.grab().toImage();
     const QLabel *label = form.Panel1->label(mark);
     QVERIFY(label && label->isVisibleTo(&form));

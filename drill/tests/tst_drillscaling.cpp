@@ -1,10 +1,9 @@
+#include "DrillFixture.h"
 #include "DrillWindow.h"
-#include "ProgramContext.h"
 #include "Question.h"
 #include "QuestionArea.h"
 #include "QuestionImages.h"
 #include "QuestionMaker.h"
-#include "TestPlatform.h"
 
 #include <QLabel>
 #include <QTest>
@@ -172,12 +171,8 @@ void TstDrillScaling::windowOfEachKind()
     QFETCH(qint64, clock);
     QFETCH(int, kind);
     const int ratio = expectedRatio();
-    TestPlatform platform;
-    platform.clock = clock;
-    Random random;
-    TempSettings temp;
-    TForm1 form(ProgramContext {platform, random, temp.paths()});
-    form.show();
+    DrillFixture drill({}, clock);
+    TForm1 &form = *drill.form;
     const QPixmap pixmap = form.grab();
     QCOMPARE(pixmap.devicePixelRatio(), qreal(ratio));
     QCOMPARE(pixmap.size(), QSize(257, 389) * ratio);

@@ -1,10 +1,9 @@
+#include "DrillFixture.h"
 #include "DrillWindow.h"
 #include "InfoWindow.h"
 #include "OptionsDialog.h"
-#include "ProgramContext.h"
 #include "QuestionArea.h"
 #include "RadioGroup.h"
-#include "TestPlatform.h"
 #include "Timer.h"
 
 #include <QApplication>
@@ -32,25 +31,21 @@ QByteArray stored(bool multipleChoice, bool timeLimited, int timeLimit = 30, boo
         + "\"timelimit\"=dword:" + QByteArray::number(timeLimit, 16).rightJustified(8, '0') + "\n";
 }
 
-// One run of the drill with its own settings folder and a fixed clock.
-class Drill
+// One run of the drill, shown and active, with its own settings folder and a fixed
+// clock, and what the player does in it.
+class Drill : public DrillFixture
 {
 public:
-    explicit Drill(const QByteArray &settings = {}, qint64 clock = 20261215)
+    explicit Drill(const QByteArray &settings = {}, qint64 clock = defaultClock)
+        : DrillFixture(settings, clock)
     {
-        if (!settings.isEmpty())
-            temp.writeUserFile(settings);
-        start(clock);
+        activate();
     }
 
-    void start(qint64 clock = 20261215)
+    void start(qint64 clock = defaultClock)
     {
-        form.reset();
-        platform.clock = clock;
-        form = std::make_unique<TForm1>(ProgramContext {platform, random, temp.paths()});
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        DrillFixture::start(clock);
+        activate();
     }
 
     // Keys go where the player's keyboard sends them: to the control with the focus.
@@ -79,11 +74,6 @@ public:
         wrong[0] = wrong.at(0) == QLatin1Char('9') ? QLatin1Char('1') : QChar(wrong.at(0).unicode() + 1);
         return wrong;
     }
-
-    TestPlatform platform;
-    Random random;
-    TempSettings temp;
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DrillWindow.h"
+#include "ProgramContext.h"
+#include "Random.h"
+#include "TestPlatform.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <memory>
+
+namespace tallowin::drill {
+
+// One run of the drill with its own settings folder and a fixed clock, which seeds the
+// questions it asks.
+class DrillFixture
+{
+public:
+    static constexpr qint64 defaultClock = 20261215;
+
+    // Nothing stored yet, and the drill not started.
+    DrillFixture() = default;
+    // The drill started, and shown, from these stored settings (none when empty).
+    explicit DrillFixture(const QByteArray &settings, qint64 clock = defaultClock)
+    {
+        if (!settings.isEmpty())
+            temp.writeUserFile(settings);
+        start(clock);
+    }
+
+    // Starts the drill afresh, as the player does, and shows it.
+    void start(qint64 clock = defaultClock)
+    {
+        form.reset();
+        platform.clock = clock;
+        form = std::make_unique<TForm1>(ProgramContext {platform, random, temp.paths()});
+        form->show();
+    }
+
+    // Gives the drill window the keyboard, as the player's click on it would.
+    void activate()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    TestPlatform platform;
+    Random random;
+    TempSettings temp;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace tallowin::drill
