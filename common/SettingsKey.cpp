@@ -131,7 +131,6 @@ bool SettingsKey::openReadOnly(SettingsRoot root)
         return false;
     m_values = std::move(values);
     m_section = section;
-    m_file = file;
     m_writable = false;
     m_error.clear();
     return true;
@@ -143,7 +142,6 @@ bool SettingsKey::openForWrite()
     if (m_paths.userFile.isEmpty() || QFileInfo(m_paths.userFile).isDir())
         return false;
     m_section = rootName(SettingsRoot::CurrentUser) + keyPath();
-    m_file = m_paths.userFile;
     m_writable = true;
     m_pending.clear();
     m_error.clear();
@@ -166,7 +164,7 @@ bool SettingsKey::isOpen() const
 
 bool SettingsKey::writePending() const
 {
-    const QString folder = QFileInfo(m_file).absolutePath();
+    const QString folder = QFileInfo(m_paths.userFile).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
     const FolderLock lock(folder);
@@ -174,7 +172,7 @@ bool SettingsKey::writePending() const
         return false;
 
     QByteArray content;
-    QFile current(m_file);
+    QFile current(m_paths.userFile);
     if (current.exists()) {
         // A file that cannot be read is not replaced by one that lacks its values.
         if (!current.open(QIODevice::ReadOnly))
@@ -188,7 +186,7 @@ bool SettingsKey::writePending() const
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
         stored.values.insert(it.key(), it.value());
 
-    QSaveFile file(m_file);
+    QSaveFile file(m_paths.userFile);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!RegFile::write(file, stored.values)) {
@@ -289,7 +287,7 @@ void SettingsKey::backUp(const QByteArray &content) const
 {
     // Lines that cannot be read are dropped when the file is written again; what a
     // person wrote by hand is kept beside it so that nothing disappears silently.
-    QSaveFile backup(m_file + QLatin1String(".bak"));
+    QSaveFile backup(m_paths.userFile + QLatin1String(".bak"));
     if (backup.open(QIODevice::WriteOnly) && backup.write(content) == content.size())
         backup.commit();
 }

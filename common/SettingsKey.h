@@ -71,7 +71,6 @@ private:
     // The key's file as read when it was opened for reading; none otherwise.
     std::optional<RegFile::Map> m_values;
     QString m_section;
-    QString m_file;
     bool m_writable = false;
     RegFile::Map m_pending;
     QString m_error;
