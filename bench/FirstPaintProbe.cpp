@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into a program's start-up code for timing: ends the program as soon as its
 // first top-level window has been painted, so that the run time is the start-up time.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the handlers a player waits on. Run by bench/run, which prints the medians.
 #include "DrillWindow.h"
 #include "GameProgram.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for this toolkit: an empty Qt Widgets window.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The empty window with one line of text: the floor for a window that draws text, which
 // needs the font configuration, the font files and the text shaper that an empty
 // window never loads.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the machine-wide settings file of an install, whose AppPath names the folder of
 # the help file. It runs at install time, so the file names the prefix that is really
 # installed to (`cmake --install --prefix`, or CPack's), and DESTDIR is honoured.

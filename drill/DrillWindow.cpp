@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DrillWindow.h"
 
 #include "Fonts.h"
@@ -53,8 +56,8 @@ void fill(QWidget *widget, const QColor &colour)
 
 TForm1::TForm1(const ProgramContext &context, QWidget *parent)
     : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       QuestionMaker(context.random), m_platform(context.platform), m_random(context.random),
       m_settingsPaths(context.settingsPaths)
 {

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles the help file and fails on any warning, so that a page missing from the
 # project or a broken link between pages stops the build instead of shipping.
 #   CHMCMD        the CHM compiler

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the compiled help file HELP_FILE against its sources in HELP_DIR with the
 # CHM lister CHMLS: every compiled-in file is inside, and the table of contents and
 # the index that a viewer shows hold the same entries as their sources.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the help sources in HELP_DIR before they are trusted to the compiler, which
 # only warns about some broken links and not at all about broken anchors or contents
 # entries:

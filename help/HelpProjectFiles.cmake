@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The pages a help project compiles in: the entries of its [FILES] section.
 function(tallowin_help_project_files project_file out_var)
     file(STRINGS "${project_file}" project_lines)

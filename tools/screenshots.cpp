@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows every window of both programs on a real X display and saves what the display
 // shows of each, so that anyone can look at the programs as a player sees them.
 // Run through scripts/screenshots, which starts the X server.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves one value under its own name a number of times, as a program saving its
 // settings would: settings_writer <user file> <value name> <count>
 #include "SettingsKey.h"

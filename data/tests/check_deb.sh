@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build tree into a temporary folder and checks its
 # control fields and its files.
 #   check_deb.sh CPACK BUILD_DIR

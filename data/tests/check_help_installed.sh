@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs both programs into a temporary prefix, starts each from another folder with
 # an empty config folder on a real X server, presses its Help, and expects the desktop
 # to be asked to open the installed help file (found through the installed AppPath).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build as a user would and checks what lands where:
 #   1. `cmake --install --prefix` to a folder chosen only at install time, whose name holds
 #      a double quote, which the settings file must escape, and other awkward characters;

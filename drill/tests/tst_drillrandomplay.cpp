@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DescribeSettings.h"
 #include "DrillWindow.h"
 #include "InfoWindow.h"
@@ -119,7 +122,7 @@ private:
         m_form->show();
         if (m_restarts > 0 && !(settings() == m_stored))
             fail(QStringLiteral("settings after a restart: %1, stored: %2")
-                     .arg(describe(settings()), describe(m_stored)));
+                    .arg(describe(settings()), describe(m_stored)));
         if (!m_platform->messages.isEmpty() && m_restarts > 0)
             fail(QStringLiteral("message when loading stored settings: ") + m_platform->messages.first());
         catchUp();
@@ -170,9 +173,9 @@ private:
         catchUp();
         if (judgedNow() + m_dropped + onShow != m_asked)
             fail(QStringLiteral("%1 judged and %2 dropped of %3 questions asked")
-                     .arg(judgedNow())
-                     .arg(m_dropped)
-                     .arg(m_asked));
+                    .arg(judgedNow())
+                    .arg(m_dropped)
+                    .arg(m_asked));
     }
 
     void playModal(QDialog *window)
@@ -366,9 +369,9 @@ private:
         const bool judgedWrong = form->RightCount == rightBefore && form->WrongCount == wrongBefore + 1;
         if (right ? !judgedRight : !judgedWrong)
             fail(QStringLiteral("a %1 answer was counted %2 right, %3 wrong")
-                     .arg(right ? "right" : "wrong")
-                     .arg(form->RightCount - rightBefore)
-                     .arg(form->WrongCount - wrongBefore));
+                    .arg(right ? "right" : "wrong")
+                    .arg(form->RightCount - rightBefore)
+                    .arg(form->WrongCount - wrongBefore));
         m_totalJudged += 1;
         m_totalRight += right ? 1 : 0;
     }
@@ -439,9 +442,9 @@ private:
             || form->Label9->text() != QString::number(form->WrongCount)
             || form->Label10->text() != QString::number(form->RightCount + form->WrongCount))
             return fail(QStringLiteral("the score reads %1/%2/%3 for %4 right, %5 wrong")
-                            .arg(form->Label7->text(), form->Label9->text(), form->Label10->text())
-                            .arg(form->RightCount)
-                            .arg(form->WrongCount));
+                    .arg(form->Label7->text(), form->Label9->text(), form->Label10->text())
+                    .arg(form->RightCount)
+                    .arg(form->WrongCount));
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
         if (!digits.match(form->Answer).hasMatch())
             return fail(QStringLiteral("the answer \"%1\" is not one or two digits").arg(form->Answer));
@@ -453,7 +456,7 @@ private:
                 sameLength = sameLength && item.size() == form->Answer.size();
             if (items.size() != 4 || distinct.size() != 4 || items.count(form->Answer) != 1 || !sameLength)
                 return fail(QStringLiteral("choices %1 for the answer %2")
-                                .arg(items.join(QLatin1Char(',')), form->Answer));
+                        .arg(items.join(QLatin1Char(',')), form->Answer));
             if (form->StaticText1->isVisible())
                 return fail(QStringLiteral("typed digits on show in multiple-choice mode"));
         } else {
@@ -461,7 +464,7 @@ private:
                 return fail(QStringLiteral("choices on show in typed mode"));
             if (!form->StaticText1->isVisible() || form->StaticText1->text().size() > form->Answer.size())
                 return fail(QStringLiteral("typed digits \"%1\" for the answer %2")
-                                .arg(form->StaticText1->text(), form->Answer));
+                        .arg(form->StaticText1->text(), form->Answer));
         }
         if (form->Label12->isVisible() != form->TimeLimited
             || form->Label13->isVisible() != form->TimeLimited)
@@ -472,9 +475,9 @@ private:
             if (form->TimeLeft < 1 || form->TimeLeft > form->TimeLimit
                 || form->Label13->text() != QString::number(form->TimeLeft))
                 return fail(QStringLiteral("%1 seconds left of %2, shown as %3")
-                                .arg(form->TimeLeft)
-                                .arg(form->TimeLimit)
-                                .arg(form->Label13->text()));
+                        .arg(form->TimeLeft)
+                        .arg(form->TimeLimit)
+                        .arg(form->Label13->text()));
         }
         if (form->OpCount < 1 || form->OpCount > 4 || form->TimeLimit < 5 || form->TimeLimit > 999)
             return fail(QStringLiteral("settings the drill cannot use: ") + describe(*form));

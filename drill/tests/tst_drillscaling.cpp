@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DrillFixture.h"
 #include "DrillWindow.h"
 #include "Question.h"

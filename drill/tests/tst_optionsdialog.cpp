@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DescribeSettings.h"
 #include "DrillSettings.h"
 #include "InfoWindow.h"
@@ -187,9 +190,9 @@ void TstOptionsDialog::captionsArePaintedWhole()
         const int captionRight = captionLeft + box->fontMetrics().boundingRect(box->text().trimmed()).right();
         QVERIFY2(rightmostDarkColumn(box) >= captionRight - 2,
             qPrintable(QStringLiteral("%1: painted to %2, caption ends at %3")
-                           .arg(box->text())
-                           .arg(rightmostDarkColumn(box))
-                           .arg(captionRight)));
+                    .arg(box->text())
+                    .arg(rightmostDarkColumn(box))
+                    .arg(captionRight)));
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DigitLabel.h"
 #include "Question.h"
 #include "QuestionArea.h"
@@ -245,8 +248,8 @@ void TstQuestionArea::numbersSitOnTheirCells()
     if (text.front().isDigit())
         QVERIFY2(ink.left() <= cells.first().left() + 2,
             qPrintable(QStringLiteral("ink starts at %1, the text at %2")
-                           .arg(ink.left())
-                           .arg(cells.first().left())));
+                    .arg(ink.left())
+                    .arg(cells.first().left())));
     const QRect lastDigit = cells[text.trimmed().size() - 1];
     QVERIFY(ink.right() >= lastDigit.right() - 2);
 }

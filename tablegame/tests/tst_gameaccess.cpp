@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "GameFixture.h"
 #include "InfoWindow.h"
 #include "SettingsWindow.h"
@@ -229,9 +232,9 @@ void TstGameAccess::tableFollowsTheGame()
         QVERIFY(!farCell->isValid()); // the place has gone with the bigger table
         QCOMPARE(iface->tableInterface()->cellAt(4, 4), nullptr);
         QVERIFY(iface->tableInterface()
-                    ->cellAt(3, 3)
-                    ->text(QAccessible::Name)
-                    .endsWith(QLatin1String(": hidden")));
+                ->cellAt(3, 3)
+                ->text(QAccessible::Name)
+                .endsWith(QLatin1String(": hidden")));
         table->close();
     });
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "GameFixture.h"
 #include "InfoWindow.h"
 #include "SettingsWindow.h"
@@ -325,8 +328,8 @@ private:
                 QStringLiteral("uncovered cells %1, expected %2").arg(describe(found()), describe(expected)));
         if (fixture().platform.beeps - beeps != (right ? 0 : 1))
             fail(QStringLiteral("%1 beeps for a %2 choice")
-                     .arg(fixture().platform.beeps - beeps)
-                     .arg(right ? "right" : "wrong"));
+                    .arg(fixture().platform.beeps - beeps)
+                    .arg(right ? "right" : "wrong"));
     }
 
     using Found = QList<QPoint>;
@@ -373,7 +376,7 @@ private:
             expected.removeLast();
         if (found() != expected)
             fail(QStringLiteral("after a time-out uncovered cells %1, expected %2")
-                     .arg(describe(found()), describe(expected)));
+                    .arg(describe(found()), describe(expected)));
         if (fixture().platform.beeps != beeps + 1)
             fail(QStringLiteral("a time-out without its beep"));
     }
@@ -472,7 +475,7 @@ private:
                     uncovered << QPoint(column, row);
                 else
                     return fail(QStringLiteral("cell %1 shows \"%2\", its value is %3")
-                                    .arg(describePoint({column, row}), shown, value));
+                            .arg(describePoint({column, row}), shown, value));
             }
         }
         QStringList pool = form->Pool;
@@ -480,7 +483,7 @@ private:
         std::sort(hidden.begin(), hidden.end());
         if (pool != hidden)
             return fail(QStringLiteral("Pool %1 is not the hidden values %2")
-                            .arg(form->Pool.join(QLatin1Char(',')), hidden.join(QLatin1Char(','))));
+                    .arg(form->Pool.join(QLatin1Char(',')), hidden.join(QLatin1Char(','))));
 
         if (form->FoundCols.size() != form->FoundRows.size())
             return fail(QStringLiteral("FoundCols and FoundRows differ in length"));
@@ -508,11 +511,11 @@ private:
         const bool inPlay = form->isVisible() && !form->Pool.isEmpty() && !winDialog()->isVisible();
         if (form->Timer1->isEnabled() != (inPlay && form->TimeLimited))
             return fail(QStringLiteral("countdown %1 (table %2, timed %3, hidden cells %4, win dialog %5)")
-                            .arg(form->Timer1->isEnabled() ? "running" : "stopped")
-                            .arg(form->isVisible() ? "shown" : "hidden")
-                            .arg(form->TimeLimited)
-                            .arg(form->Pool.size())
-                            .arg(winDialog()->isVisible() ? "up" : "down"));
+                    .arg(form->Timer1->isEnabled() ? "running" : "stopped")
+                    .arg(form->isVisible() ? "shown" : "hidden")
+                    .arg(form->TimeLimited)
+                    .arg(form->Pool.size())
+                    .arg(winDialog()->isVisible() ? "up" : "down"));
     }
 
     Dice m_dice;

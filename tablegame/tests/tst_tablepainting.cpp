@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "GameFixture.h"
 #include "TableGrid.h"
 #include "TableWindow.h"
@@ -163,9 +166,9 @@ void TstTablePainting::backgroundsByPlace()
                     {cell.topLeft() + QPoint(2, 2), cell.bottomRight() - QPoint(2, 2)}) {
                     QVERIFY2(image.pixelColor(corner) == expected,
                         qPrintable(QStringLiteral("cell %1, %2: %3")
-                                       .arg(column)
-                                       .arg(row)
-                                       .arg(describe(image.pixelColor(corner)))));
+                                .arg(column)
+                                .arg(row)
+                                .arg(describe(image.pixelColor(corner)))));
                 }
             }
         }

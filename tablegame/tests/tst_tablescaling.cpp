@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "GameFixture.h"
 #include "TableGrid.h"
 #include "TableWindow.h"
@@ -150,10 +153,10 @@ void TstTableScaling::tableLinesUp()
                 const int allowed = onHeaderEdge(logical) ? 64 : 16;
                 if (distance(image.pixel(x, y), reference.pixel(logical)) > allowed)
                     QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, expected %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(image.pixel(x, y), 8, 16)
-                                         .arg(reference.pixel(logical), 8, 16)));
+                            .arg(x)
+                            .arg(y)
+                            .arg(image.pixel(x, y), 8, 16)
+                            .arg(reference.pixel(logical), 8, 16)));
             }
         }
         QVERIFY(compared > (size + 1) * 4 * 30 * ratio * ratio); // the lines, edges and border at least

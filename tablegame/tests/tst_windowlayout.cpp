@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "GameFixture.h"
 #include "InfoWindow.h"
 #include "SettingsWindow.h"
@@ -158,10 +161,10 @@ void TstWindowLayout::controls()
     const QRect inOwner(widget->mapTo(owner, QPoint(0, 0)), actual.size());
     QVERIFY2(owner->rect().contains(inOwner),
         qPrintable(QStringLiteral("%1 x %2 at %3, %4")
-                       .arg(inOwner.width())
-                       .arg(inOwner.height())
-                       .arg(inOwner.x())
-                       .arg(inOwner.y())));
+                .arg(inOwner.width())
+                .arg(inOwner.height())
+                .arg(inOwner.x())
+                .arg(inOwner.y())));
     QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(widget->font().pixelSize(), pixels);
     QCOMPARE(widget->font().bold(), bold);
