@@ -1,0 +1,88 @@
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Checks that the menu entries and the AppStream metainfo speak every shipped language:
+#   LANGUAGES  the shipped languages, as in the file names (de, pt_BR, ...)
+#   DESKTOP    the .desktop files
+#   METAINFO   the .metainfo.xml files
+# A desktop entry needs Name, GenericName, Comment and Keywords in each language; a
+# metainfo file needs each name, summary, description paragraph, list item and at least
+# one keyword in each. The validators accept a file with a language missing or misspelt,
+# so without this a forgotten line would silently show English in a child's menu.
+# Prints one line per problem and a count; fails when there is any.
+
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
+string(REPLACE "," ";" DESKTOP "${DESKTOP}")
+string(REPLACE "," ";" METAINFO "${METAINFO}")
+set(problems "")
+
+foreach(file IN LISTS DESKTOP)
+    get_filename_component(name "${file}" NAME)
+    file(STRINGS "${file}" lines ENCODING UTF-8)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^[A-Za-z]+\\[([^]]*)\\]=" AND NOT CMAKE_MATCH_1 IN_LIST LANGUAGES)
+            list(APPEND problems "${name}: ${line}: ${CMAKE_MATCH_1} is not a shipped language")
+        endif()
+    endforeach()
+    foreach(key IN ITEMS Name GenericName Comment Keywords)
+        foreach(language IN LISTS LANGUAGES)
+            set(found FALSE)
+            foreach(line IN LISTS lines)
+                if(line MATCHES "^${key}\\[${language}\\]=(.*)$")
+                    string(STRIP "${CMAKE_MATCH_1}" value)
+                    if(NOT value STREQUAL "" AND NOT value STREQUAL ";")
+                        set(found TRUE)
+                    endif()
+                endif()
+            endforeach()
+            if(NOT found)
+                list(APPEND problems "${name}: no ${key}[${language}]")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+foreach(file IN LISTS METAINFO)
+    get_filename_component(name "${file}" NAME)
+    file(READ "${file}" text)
+    string(REGEX MATCHALL "xml:lang=\"[^\"]*\"" tagged "${text}")
+    foreach(item IN LISTS tagged)
+        string(REGEX REPLACE "^xml:lang=\"(.*)\"$" "\\1" language "${item}")
+        if(NOT language IN_LIST LANGUAGES)
+            list(APPEND problems "${name}: xml:lang=\"${language}\" is not a shipped language")
+        endif()
+    endforeach()
+    string(REGEX MATCHALL "<[a-z]+ xml:lang=\"[^\"]*\">[ \t\r\n]*</" empty "${text}")
+    foreach(item IN LISTS empty)
+        list(APPEND problems "${name}: empty translation ${item}")
+    endforeach()
+    foreach(element IN ITEMS name summary p li)
+        string(REGEX MATCHALL "<${element}>" originals "${text}")
+        list(LENGTH originals wanted)
+        foreach(language IN LISTS LANGUAGES)
+            string(REGEX MATCHALL "<${element} xml:lang=\"${language}\">" translated "${text}")
+            list(LENGTH translated count)
+            if(NOT count EQUAL wanted)
+                list(APPEND problems "${name}: ${count} <${element}> in ${language} for ${wanted} in English")
+            endif()
+        endforeach()
+    endforeach()
+    if(text MATCHES "<keyword>")
+        foreach(language IN LISTS LANGUAGES)
+            if(NOT text MATCHES "<keyword xml:lang=\"${language}\">")
+                list(APPEND problems "${name}: no <keyword> in ${language}")
+            endif()
+        endforeach()
+    endif()
+endforeach()
+
+list(LENGTH problems count)
+foreach(problem IN LISTS problems)
+    message("${problem}")
+endforeach()
+message("Translated entries: ${count} problems")
+if(count GREATER 0)
+    message(FATAL_ERROR "The menu entries or the metainfo miss translations.")
+endif()
