@@ -25,6 +25,7 @@ namespace tallowin {
 namespace {
 
 const char relativeFile[] = "/Zorvane/Tallowin.reg";
+const char buildTreeFile[] = "tallowin-build-tree.reg";
 
 // Both programs save into the same file, each re-reading it under this lock and keeping
 // what the other stored. The lock is flock(2) on the file's folder: it leaves nothing
@@ -76,9 +77,19 @@ QString rootName(SettingsRoot root)
 
 SettingsPaths SettingsPaths::standard()
 {
+    return standard(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
+}
+
+SettingsPaths SettingsPaths::standard(const QString &programFolder)
+{
     SettingsPaths paths;
     paths.userFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QLatin1String(relativeFile);
+    // A program run from its build tree opens the help that build made, even on a
+    // machine where an install's file sits in /etc/xdg. Only the build writes this file;
+    // no install has it, so an installed program reads what it always did.
+    if (!programFolder.isEmpty())
+        paths.machineFiles << programFolder + QLatin1Char('/') + QLatin1String(buildTreeFile);
     QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/etc/xdg");
@@ -86,9 +97,8 @@ SettingsPaths SettingsPaths::standard()
         paths.machineFiles << dir + QLatin1String(relativeFile);
     // An install under a prefix of its own (such as one in the user's home) carries
     // its machine-wide file there.
-    if (QCoreApplication::instance())
-        paths.machineFiles << QCoreApplication::applicationDirPath() + QLatin1String("/../etc/xdg")
-                + QLatin1String(relativeFile);
+    if (!programFolder.isEmpty())
+        paths.machineFiles << programFolder + QLatin1String("/../etc/xdg") + QLatin1String(relativeFile);
     return paths;
 }
 

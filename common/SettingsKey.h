@@ -23,9 +23,12 @@ struct SettingsPaths
     QString userFile;
     QStringList machineFiles;
 
-    // $XDG_CONFIG_HOME/Zorvane/Tallowin.reg for the user; $XDG_CONFIG_DIRS and the
-    // install prefix's etc/xdg for the machine.
+    // $XDG_CONFIG_HOME/Zorvane/Tallowin.reg for the user; for the machine, the build
+    // tree's file beside the program (tallowin-build-tree.reg), $XDG_CONFIG_DIRS and the
+    // install prefix's etc/xdg.
     static SettingsPaths standard();
+    // The same for a program that runs from programFolder.
+    static SettingsPaths standard(const QString &programFolder);
     QString existingMachineFile() const;
 };
 

@@ -23,7 +23,7 @@ void TestPlatform::message(QWidget *owner, const QString &text)
 bool TestPlatform::openWithDesktop(QWidget *, const QString &path)
 {
     openedFiles << path;
-    return desktopCanOpen;
+    return desktopCanOpen && !refusedFiles.contains(path);
 }
 
 int TestPlatform::showModal(QDialog *window)

@@ -45,8 +45,9 @@ public:
     QList<QWidget *> messageOwners;
     std::function<void(const QString &)> onMessage; // runs while the message is "open"
     int beeps = 0;
-    QStringList openedFiles;
+    QStringList openedFiles; // every file handed to the desktop, also those it refused
     bool desktopCanOpen = true;
+    QSet<QString> refusedFiles; // files the desktop has no program for
     QSet<QString> existingFiles;
     QString folder = QStringLiteral("/nonexistent/current");
     qint64 clock = 0;

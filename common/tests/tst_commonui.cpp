@@ -10,12 +10,17 @@
 #include "Timer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,6 +39,8 @@ private Q_SLOTS:
     void helpLauncher();
     void appDir_data();
     void appDir();
+    void appDirFromProgramFolder_data();
+    void appDirFromProgramFolder();
     void manualTimerTicksOnlyWhenOn();
     void switchingOnAgainKeepsTheBeat();
     void appStyleKeepsTheStyleButTheOverflowIcon();
@@ -114,33 +121,54 @@ void TstCommonUi::pastedNonDigitsAreRefused()
     QCOMPARE(box.text(), QStringLiteral("42"));
 }
 
+// Which help files exist and which ones the desktop refuses, as lists of "chm" and
+// "html"; the files handed to the desktop in order, and the message shown, if any.
 void TstCommonUi::helpLauncher_data()
 {
-    QTest::addColumn<bool>("exists");
-    QTest::addColumn<bool>("canOpen");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QStringList>("handedOver");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << false << true << QStringLiteral("File missing");
-    QTest::newRow("opened") << true << true << QString();
-    QTest::newRow("nothing can open it")
-        << true << false
-        << QStringLiteral("No program on this computer can open the help file "
-                          "/opt/tallowin/tallowin.chm.");
+    const QString chm = QStringLiteral("chm");
+    const QString html = QStringLiteral("html");
+    const QString noViewer = QStringLiteral("No program on this computer can open the help file "
+                                            "/opt/tallowin/tallowin.chm.");
+    QTest::newRow("opened") << QStringList {chm, html} << QStringList() << QStringList {chm} << QString();
+    QTest::newRow("compiled file refused: pages opened")
+        << QStringList {chm, html} << QStringList {chm} << QStringList {chm, html} << QString();
+    QTest::newRow("both refused") << QStringList {chm, html} << QStringList {chm, html}
+                                  << QStringList {chm, html} << noViewer;
+    QTest::newRow("compiled file refused, no pages")
+        << QStringList {chm} << QStringList {chm} << QStringList {chm} << noViewer;
+    QTest::newRow("missing") << QStringList() << QStringList() << QStringList()
+                             << QStringLiteral("File missing");
+    // Pages left behind without the compiled file are an incomplete install, not help.
+    QTest::newRow("missing, pages there")
+        << QStringList {html} << QStringList() << QStringList() << QStringLiteral("File missing");
 }
 
 void TstCommonUi::helpLauncher()
 {
-    QFETCH(bool, exists);
-    QFETCH(bool, canOpen);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, handedOver);
     QFETCH(QString, message);
+    const auto paths = [](const QStringList &kinds) {
+        QStringList result;
+        for (const QString &kind : kinds)
+            result << (kind == QLatin1String("chm") ? QStringLiteral("/opt/tallowin/tallowin.chm")
+                                                    : QStringLiteral("/opt/tallowin/html/index.html"));
+        return result;
+    };
     TestPlatform platform;
-    platform.desktopCanOpen = canOpen;
-    if (exists)
-        platform.existingFiles << QStringLiteral("/opt/tallowin/tallowin.chm");
+    for (const QString &path : paths(existing))
+        platform.existingFiles << path;
+    for (const QString &path : paths(refused))
+        platform.refusedFiles << path;
     QWidget owner;
     openHelp(platform, &owner, QStringLiteral("/opt/tallowin"));
+    QCOMPARE(platform.openedFiles, paths(handedOver));
     QCOMPARE(platform.messages, message.isEmpty() ? QStringList() : QStringList {message});
-    QCOMPARE(platform.openedFiles,
-        exists ? QStringList {QStringLiteral("/opt/tallowin/tallowin.chm")} : QStringList());
     if (!message.isEmpty())
         QCOMPARE(platform.messageOwners.value(0), &owner);
 }
@@ -171,6 +199,68 @@ void TstCommonUi::appDir()
     TestPlatform platform;
     platform.folder = QStringLiteral("/work/here");
     SettingsKey key(temp.paths());
+    QCOMPARE(readAppDir(key, platform), expected);
+}
+
+// Where a program finds the help folder, from the folder it runs in: a build tree's own
+// file comes first, so that a build opens its own help even beside an install; an
+// installed program reads the machine-wide files in their old order.
+void TstCommonUi::appDirFromProgramFolder_data()
+{
+    QTest::addColumn<QStringList>("files"); // of "build", "system", "prefix"
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("build tree") << QStringList {QStringLiteral("build")} << QStringLiteral("/build/help");
+    QTest::newRow("build tree beside installs")
+        << QStringList {QStringLiteral("system"), QStringLiteral("prefix"), QStringLiteral("build")}
+        << QStringLiteral("/build/help");
+    QTest::newRow("installed system-wide")
+        << QStringList {QStringLiteral("system")} << QStringLiteral("/usr/share/tallowin");
+    QTest::newRow("installed under a prefix")
+        << QStringList {QStringLiteral("prefix")} << QStringLiteral("/home/zoe/.local/share/tallowin");
+    QTest::newRow("installed both ways") << QStringList {QStringLiteral("system"), QStringLiteral("prefix")}
+                                         << QStringLiteral("/usr/share/tallowin");
+    QTest::newRow("nothing") << QStringList() << QStringLiteral("/work/here");
+}
+
+void TstCommonUi::appDirFromProgramFolder()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const QString programFolder = root.filePath(QStringLiteral("prefix/bin"));
+    const QString systemFolder = root.filePath(QStringLiteral("system"));
+    const QMap<QString, std::pair<QString, QString>> places {
+        {QStringLiteral("build"),
+            {programFolder + QLatin1String("/tallowin-build-tree.reg"), QStringLiteral("/build/help")}},
+        {QStringLiteral("system"),
+            {systemFolder + QLatin1String("/Zorvane/Tallowin.reg"), QStringLiteral("/usr/share/tallowin")}},
+        {QStringLiteral("prefix"),
+            {root.filePath(QStringLiteral("prefix/etc/xdg/Zorvane/Tallowin.reg")),
+                QStringLiteral("/home/zoe/.local/share/tallowin")}},
+    };
+    QVERIFY(QDir().mkpath(programFolder));
+    for (const QString &name : files) {
+        const auto &[path, appPath] = places.value(name);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n"
+            "\"AppPath\"=\""
+            + appPath.toUtf8() + "\"\n");
+    }
+    const bool dirsWereSet = qEnvironmentVariableIsSet("XDG_CONFIG_DIRS");
+    const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemFolder));
+    const auto restore = qScopeGuard([&] {
+        if (dirsWereSet)
+            qputenv("XDG_CONFIG_DIRS", oldDirs);
+        else
+            qunsetenv("XDG_CONFIG_DIRS");
+    });
+    TestPlatform platform;
+    platform.folder = QStringLiteral("/work/here");
+    SettingsKey key(SettingsPaths::standard(programFolder));
     QCOMPARE(readAppDir(key, platform), expected);
 }
 

@@ -4,6 +4,8 @@
 # Installs both programs into a temporary prefix, starts each from another folder with
 # an empty config folder on a real X server, presses its Help, and expects the desktop
 # to be asked to open the installed help file (found through the installed AppPath).
+# Then the same with the programs in the build tree, which must open the help file that
+# the build made, with no install.
 #   check_help_installed.sh CMAKE BUILD_DIR
 set -uo pipefail
 cmake=$1
@@ -42,20 +44,21 @@ sleep 1
 export DISPLAY=$display
 
 failures=0
-# run PROGRAM TITLE CLICKS...: starts the program, waits for its window, clicks at the
-# given places relative to the window, and waits for the help file to be opened.
+# run EXECUTABLE TITLE HELP_FILE CLICKS...: starts the program, waits for its window,
+# clicks at the given places relative to the window, and waits for HELP_FILE to be opened.
 run() {
-    local program=$1 title=$2
-    shift 2
+    local executable=$1 title=$2 help=$3 program
+    program=$(basename "$executable")
+    shift 3
     rm -f "$tmp/opened"
     (cd "$tmp/elsewhere" && env -i PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" HOME="$tmp/home" \
         XDG_CONFIG_HOME="$tmp/home/.config" XDG_CONFIG_DIRS="$tmp/nowhere" XDG_RUNTIME_DIR="$tmp" \
-        QT_QPA_PLATFORM=xcb "$prefix/bin/$program") > "$tmp/$program.log" 2>&1 &
+        QT_QPA_PLATFORM=xcb "$executable") > "$tmp/$program.log" 2>&1 &
     app=$!
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     if [ -z "$window" ]; then
-        echo "FAIL: $program showed no window \"$title\""
+        echo "FAIL: $executable showed no window \"$title\""
         failures=$((failures + 1))
         return
     fi
@@ -73,9 +76,9 @@ run() {
         sleep 0.1
     done
     if [ "$(cat "$tmp/opened" 2> /dev/null)" = "file://$help" ]; then
-        echo "ok: $program opened $help"
+        echo "ok: $executable opened $help"
     else
-        echo "FAIL: $program asked to open \"$(cat "$tmp/opened" 2> /dev/null)\", not \"$help\""
+        echo "FAIL: $executable asked to open \"$(cat "$tmp/opened" 2> /dev/null)\", not \"$help\""
         cat "$tmp/$program.log"
         failures=$((failures + 1))
     fi
@@ -84,10 +87,17 @@ run() {
     app=
 }
 
-# The drill: the "?" button on the question area's corner.
-run tallowin Tallowin 12 12
-# The table game: the Game menu, then its first item, Help.
-run tallowin-game "Tallowin game 1.0" 20 10 30 36
+# The drill: the "?" button on the question area's corner. The table game: the Game
+# menu, then its first item, Help.
+drill_help=(12 12)
+game_help=(20 10 30 36)
+
+run "$prefix/bin/tallowin" Tallowin "$help" "${drill_help[@]}"
+run "$prefix/bin/tallowin-game" "Tallowin game 1.0" "$help" "${game_help[@]}"
+
+build_help="$(cd "$build" && pwd)/help/tallowin.chm"
+run "$build/drill/tallowin" Tallowin "$build_help" "${drill_help[@]}"
+run "$build/tablegame/tallowin-game" "Tallowin game 1.0" "$build_help" "${game_help[@]}"
 
 # Starting the programs wrote nothing into the home folder's config.
 if [ -n "$(find "$tmp/home" -type f 2> /dev/null)" ]; then

@@ -5,8 +5,8 @@
 #   1. `cmake --install --prefix` to a folder chosen only at install time, whose name holds
 #      a double quote, which the settings file must escape, and other awkward characters;
 #   2. a staged system install (DESTDIR, prefix /usr), as a package build does it.
-# In both, the programs' files, the help file, the menu entries, the icons and the
-# metainfo must be there, the machine-wide settings file must name the help folder, and
+# In both, the programs' files, the help file and its pages, the menu entries, the icons
+# and the metainfo must be there, the machine-wide settings file must name the help folder, and
 # nothing may go into the user's own folders.
 #   check_install.sh CMAKE BUILD_DIR APPDIR_PROBE [APPSTREAMCLI]
 set -uo pipefail
@@ -92,6 +92,17 @@ expect_layout() {
         done
     done
     expect_file "$root/share/tallowin/tallowin.chm"
+    # The pages the help file is made from, opened in the browser when the desktop has
+    # no CHM viewer: all of them, as the build left them.
+    expect_file "$root/share/tallowin/html/index.html"
+    expect_file "$root/share/tallowin/html/style.css"
+    local page
+    for page in "$build"/help/html/*; do
+        cmp -s "$page" "$root/share/tallowin/html/${page##*/}" \
+            || fail "help page not installed as built: $root/share/tallowin/html/${page##*/}"
+    done
+    # The build tree's pointer to its own help folder stays in the build tree.
+    [ -z "$(find "$root" -name tallowin-build-tree.reg)" ] || fail "the build tree's settings file was installed"
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin.metainfo.xml"
 }
