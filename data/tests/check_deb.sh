@@ -64,6 +64,8 @@ for program in tallowin-game tallowin; do
     done
 done
 expect_path /usr/share/tallowin/tallowin.chm
+expect_path /usr/share/tallowin/html/index.html
+expect_path /usr/share/tallowin/html/style.css
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin.metainfo.xml
 expect_path /etc/xdg/Zorvane/Tallowin.reg
