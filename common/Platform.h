@@ -26,7 +26,8 @@ public:
     virtual void message(QWidget *owner, const QString &text) = 0;
     // The system's default beep.
     virtual void beep() = 0;
-    // Hands a file to the desktop's open action; false when nothing could open it.
+    // Hands a file to the desktop's open action; false when no program on the desktop
+    // opens files of its kind, or the desktop could not be asked.
     virtual bool openWithDesktop(QWidget *owner, const QString &path) = 0;
     virtual bool fileExists(const QString &path) const = 0;
     virtual QString currentFolder() const = 0;

@@ -3,6 +3,7 @@
 
 #include "QtPlatform.h"
 
+#include "DesktopPrograms.h"
 #include "Timer.h"
 
 #include <QApplication>
@@ -29,7 +30,9 @@ void QtPlatform::beep()
 
 bool QtPlatform::openWithDesktop(QWidget *, const QString &path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The desktop's opener runs in the background and gives up silently when no program
+    // takes the file; asking first lets the caller offer something else.
+    return desktopHasProgramFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool QtPlatform::fileExists(const QString &path) const

@@ -3,6 +3,7 @@
 
 #include "AppDir.h"
 #include "AppStyle.h"
+#include "DesktopPrograms.h"
 #include "DigitKeyFilter.h"
 #include "HelpLauncher.h"
 #include "SettingsKey.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void appDir();
     void appDirFromProgramFolder_data();
     void appDirFromProgramFolder();
+    void desktopPrograms_data();
+    void desktopPrograms();
     void manualTimerTicksOnlyWhenOn();
     void switchingOnAgainKeepsTheBeat();
     void appStyleKeepsTheStyleButTheOverflowIcon();
@@ -262,6 +266,108 @@ void TstCommonUi::appDirFromProgramFolder()
     platform.folder = QStringLiteral("/work/here");
     SettingsKey key(SettingsPaths::standard(programFolder));
     QCOMPARE(readAppDir(key, platform), expected);
+}
+
+// Whether the desktop has a program for the help file or for its pages, from what is
+// installed: menu entries in the system's and the user's data folders, and the user's
+// or the machine's associations. A wrong "yes" leaves the player with no help at all.
+void TstCommonUi::desktopPrograms_data()
+{
+    QTest::addColumn<QString>("file"); // under the temporary root: data/, home/, config/, etc/
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("expected");
+    const QByteArray viewer = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\n"
+                              "MimeType=text/plain;application/vnd.ms-htmlhelp;\n";
+    const QByteArray browser = "[Desktop Entry]\nType=Application\nName=Browser\nExec=browser %u\n"
+                               "MimeType=text/html;application/xhtml+xml;\n";
+    const QString chm = QStringLiteral("/opt/tallowin/tallowin.chm");
+    const QString html = QStringLiteral("/opt/tallowin/html/index.html");
+    QTest::newRow("viewer installed")
+        << QStringLiteral("data/applications/viewer.desktop") << viewer << chm << true;
+    QTest::newRow("viewer, asked for pages")
+        << QStringLiteral("data/applications/viewer.desktop") << viewer << html << false;
+    QTest::newRow("browser installed")
+        << QStringLiteral("data/applications/browser.desktop") << browser << html << true;
+    QTest::newRow("browser only, asked for the help file")
+        << QStringLiteral("data/applications/browser.desktop") << browser << chm << false;
+    QTest::newRow("viewer in the user's folder")
+        << QStringLiteral("home/applications/viewer.desktop") << viewer << chm << true;
+    QTest::newRow("viewer in a subfolder")
+        << QStringLiteral("data/applications/kde/viewer.desktop") << viewer << chm << true;
+    QTest::newRow("older name of the type")
+        << QStringLiteral("data/applications/viewer.desktop")
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=viewer\nMimeType=application/x-chm;\n") << chm
+        << true;
+    QTest::newRow("type only in an action")
+        << QStringLiteral("data/applications/viewer.desktop")
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=viewer\n"
+                      "[Desktop Action open]\nMimeType=application/vnd.ms-htmlhelp;\n")
+        << chm << false;
+    QTest::newRow("hidden entry") << QStringLiteral("home/applications/viewer.desktop")
+                                  << viewer + "Hidden=true\n"
+                                  << chm << false;
+    QTest::newRow("user's association")
+        << QStringLiteral("config/mimeapps.list")
+        << QByteArray("[Added Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n") << chm << true;
+    QTest::newRow("machine's default")
+        << QStringLiteral("etc/mimeapps.list")
+        << QByteArray("[Default Applications]\ntext/html=browser.desktop\n") << html << true;
+    QTest::newRow("association removed only")
+        << QStringLiteral("config/mimeapps.list")
+        << QByteArray("[Removed Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n") << chm
+        << false;
+    QTest::newRow("nothing installed") << QString() << QByteArray() << chm << false;
+    // A file whose kind nobody can name is left for the desktop to try.
+    QTest::newRow("unknown kind") << QString() << QByteArray() << QStringLiteral("/opt/tallowin/help.zzq9")
+                                  << true;
+}
+
+void TstCommonUi::desktopPrograms()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, opened);
+    QFETCH(bool, expected);
+    QTemporaryDir root;
+    for (const char *folder : {"data/applications", "home/applications", "config", "etc"})
+        QVERIFY(QDir().mkpath(root.filePath(QLatin1String(folder))));
+    if (!file.isEmpty()) {
+        const QString path = root.filePath(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    // The kinds of file are known from the system's MIME database, which lives in the
+    // data folders too; only it is kept from the system's.
+    const QString mimeDatabase = QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation, QStringLiteral("mime"), QStandardPaths::LocateDirectory);
+    QVERIFY(!mimeDatabase.isEmpty());
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("mime-only"))));
+    QVERIFY(QFile::link(mimeDatabase, root.filePath(QStringLiteral("mime-only/mime"))));
+    const QList<QPair<const char *, QString>> environment {
+        {"XDG_DATA_DIRS",
+            root.filePath(QStringLiteral("data")) + QLatin1Char(':')
+                + root.filePath(QStringLiteral("mime-only"))},
+        {"XDG_DATA_HOME", root.filePath(QStringLiteral("home"))},
+        {"XDG_CONFIG_HOME", root.filePath(QStringLiteral("config"))},
+        {"XDG_CONFIG_DIRS", root.filePath(QStringLiteral("etc"))},
+    };
+    QList<std::optional<QByteArray>> saved;
+    for (const auto &[name, value] : environment) {
+        saved << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, QFile::encodeName(value));
+    }
+    const auto restore = qScopeGuard([&] {
+        for (qsizetype i = 0; i < environment.size(); ++i) {
+            if (saved[i])
+                qputenv(environment[i].first, *saved[i]);
+            else
+                qunsetenv(environment[i].first);
+        }
+    });
+    QCOMPARE(desktopHasProgramFor(opened), expected);
 }
 
 void TstCommonUi::manualTimerTicksOnlyWhenOn()

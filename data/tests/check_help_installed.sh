@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Zorvane
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs both programs into a temporary prefix, starts each from another folder with
-# an empty config folder on a real X server, presses its Help, and expects the desktop
-# to be asked to open the installed help file (found through the installed AppPath).
-# Then the same with the programs in the build tree, which must open the help file that
-# the build made, with no install.
+# an empty config folder on a real X server, presses its Help, and checks what the
+# desktop is asked to open: the installed help file (found through the installed
+# AppPath) when a CHM viewer is installed, the installed pages' index when only a
+# browser is, and nothing but a message when neither is. Then the same with the programs
+# in the build tree, which must open what the build made, with no install.
 #   check_help_installed.sh CMAKE BUILD_DIR
 set -uo pipefail
 cmake=$1
@@ -27,15 +28,37 @@ trap cleanup EXIT
 
 prefix="$tmp/prefix"
 "$cmake" --install "$build" --prefix "$prefix" > /dev/null || { echo "FAIL: install"; exit 1; }
-help="$prefix/share/tallowin/tallowin.chm"
 
 # The desktop's opener, replaced by one that notes what it was asked to open.
-mkdir -p "$tmp/bin" "$tmp/elsewhere" "$tmp/home"
+mkdir -p "$tmp/bin" "$tmp/elsewhere" "$tmp/home" "$tmp/share/applications"
 cat > "$tmp/bin/xdg-open" << OPENER
 #!/bin/sh
 echo "\$1" >> "$tmp/opened"
 OPENER
 chmod +x "$tmp/bin/xdg-open"
+
+# The programs installed on this desktop: menu entries in a data folder of its own, beside
+# the system's MIME database (which tells a .chm from an .html file).
+mime=
+IFS=: read -ra data_dirs <<< "${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+for dir in "${data_dirs[@]}"; do
+    [ -f "$dir/mime/mime.cache" ] && mime="$dir/mime" && break
+done
+[ -n "$mime" ] || { echo "SKIP: no MIME database (shared-mime-info) is installed"; exit 0; }
+ln -s "$mime" "$tmp/share/mime"
+# installed [viewer] [browser]: puts these programs' menu entries in place, no others.
+installed() {
+    rm -f "$tmp/share/applications/"*.desktop
+    local program
+    for program in "$@"; do
+        case $program in
+        viewer) types="application/vnd.ms-htmlhelp;" ;;
+        browser) types="text/html;application/xhtml+xml;" ;;
+        esac
+        printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s %%f\nMimeType=%s\n' \
+            "$program" "$program" "$types" > "$tmp/share/applications/$program.desktop"
+    done
+}
 
 display=:$((80 + RANDOM % 9))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
@@ -44,15 +67,18 @@ sleep 1
 export DISPLAY=$display
 
 failures=0
-# run EXECUTABLE TITLE HELP_FILE CLICKS...: starts the program, waits for its window,
-# clicks at the given places relative to the window, and waits for HELP_FILE to be opened.
+# run EXECUTABLE TITLE EXPECTED CLICKS...: starts the program, waits for its window,
+# clicks at the given places relative to the window, and checks that the desktop was
+# asked to open the file EXPECTED, or, when EXPECTED is "message: TITLE", that nothing
+# was opened and a message box of that title came up.
 run() {
-    local executable=$1 title=$2 help=$3 program
+    local executable=$1 title=$2 expected=$3 program
     program=$(basename "$executable")
     shift 3
     rm -f "$tmp/opened"
     (cd "$tmp/elsewhere" && env -i PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" HOME="$tmp/home" \
         XDG_CONFIG_HOME="$tmp/home/.config" XDG_CONFIG_DIRS="$tmp/nowhere" XDG_RUNTIME_DIR="$tmp" \
+        XDG_DATA_HOME="$tmp/home/.local/share" XDG_DATA_DIRS="$tmp/share" \
         QT_QPA_PLATFORM=xcb "$executable") > "$tmp/$program.log" 2>&1 &
     app=$!
     local window
@@ -71,16 +97,28 @@ run() {
         sleep 0.5
         shift 2
     done
-    for _ in $(seq 50); do
-        [ -s "$tmp/opened" ] && break
-        sleep 0.1
-    done
-    if [ "$(cat "$tmp/opened" 2> /dev/null)" = "file://$help" ]; then
-        echo "ok: $executable opened $help"
+    if [[ $expected == "message: "* ]]; then
+        local box
+        box=$(timeout 5 xdotool search --sync --onlyvisible --name "^${expected#message: }\$" | head -n 1)
+        if [ -n "$box" ] && [ ! -e "$tmp/opened" ]; then
+            echo "ok: $executable showed the message \"${expected#message: }\""
+        else
+            echo "FAIL: $executable asked to open \"$(cat "$tmp/opened" 2> /dev/null)\"" \
+                "and showed ${box:+a}${box:-no} message box \"${expected#message: }\""
+            failures=$((failures + 1))
+        fi
     else
-        echo "FAIL: $executable asked to open \"$(cat "$tmp/opened" 2> /dev/null)\", not \"$help\""
-        cat "$tmp/$program.log"
-        failures=$((failures + 1))
+        for _ in $(seq 50); do
+            [ -s "$tmp/opened" ] && break
+            sleep 0.1
+        done
+        if [ "$(cat "$tmp/opened" 2> /dev/null)" = "file://$expected" ]; then
+            echo "ok: $executable opened $expected"
+        else
+            echo "FAIL: $executable asked to open \"$(cat "$tmp/opened" 2> /dev/null)\", not \"$expected\""
+            cat "$tmp/$program.log"
+            failures=$((failures + 1))
+        fi
     fi
     kill "$app" 2> /dev/null
     wait "$app" 2> /dev/null
@@ -92,12 +130,21 @@ run() {
 drill_help=(12 12)
 game_help=(20 10 30 36)
 
-run "$prefix/bin/tallowin" Tallowin "$help" "${drill_help[@]}"
-run "$prefix/bin/tallowin-game" "Tallowin game 1.0" "$help" "${game_help[@]}"
-
-build_help="$(cd "$build" && pwd)/help/tallowin.chm"
-run "$build/drill/tallowin" Tallowin "$build_help" "${drill_help[@]}"
-run "$build/tablegame/tallowin-game" "Tallowin game 1.0" "$build_help" "${game_help[@]}"
+for tree in "$prefix/share/tallowin" "$(cd "$build" && pwd)/help"; do
+    if [ "$tree" = "$prefix/share/tallowin" ]; then
+        drill="$prefix/bin/tallowin" game="$prefix/bin/tallowin-game"
+    else
+        drill="$build/drill/tallowin" game="$build/tablegame/tallowin-game"
+    fi
+    installed viewer browser
+    run "$drill" Tallowin "$tree/tallowin.chm" "${drill_help[@]}"
+    run "$game" "Tallowin game 1.0" "$tree/tallowin.chm" "${game_help[@]}"
+    installed browser
+    run "$drill" Tallowin "$tree/html/index.html" "${drill_help[@]}"
+    run "$game" "Tallowin game 1.0" "$tree/html/index.html" "${game_help[@]}"
+    installed
+    run "$game" "Tallowin game 1.0" "message: Tallowin game" "${game_help[@]}"
+done
 
 # Starting the programs wrote nothing into the home folder's config.
 if [ -n "$(find "$tmp/home" -type f 2> /dev/null)" ]; then
