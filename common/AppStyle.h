@@ -25,4 +25,15 @@ public:
 // object exists and before the first window is made.
 void useAppStyle();
 
+// Qt's own light colours: black text on light grey faces, white fields.
+QPalette lightPalette();
+
+// The windows are drawn for black text on light faces: their fixed colours (the
+// coloured panels, the white sheets, the black and red texts) stand next to the
+// system's window, button and text colours. Under a dark desktop scheme this asks for
+// the desktop's light colours and, where it has none to give, takes the style's light
+// palette or else lightPalette(). A light scheme is left exactly as it is. Call it
+// after the application object exists and before the first window is made.
+void keepLightColours();
+
 } // namespace tallowin

@@ -3,6 +3,7 @@
 
 #include "DrillProgram.h"
 
+#include "AppStyle.h"
 #include "DrillWindow.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
@@ -15,6 +16,7 @@ namespace tallowin::drill {
 int runDrill(int &argc, char **argv)
 {
     QApplication app(argc, argv);
+    keepLightColours();
     QtPlatform platform(QStringLiteral("Tallowin"));
     Random random;
     TForm1 window(ProgramContext {platform, random, SettingsPaths::standard()});

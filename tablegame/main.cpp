@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     // Only the settings window ends the program; the table window closes back to it.
     QApplication::setQuitOnLastWindowClosed(false);
     tallowin::useAppStyle();
+    tallowin::keepLightColours();
     tallowin::QtPlatform platform(QStringLiteral("Tallowin game"));
     tallowin::Random random;
     tallowin::ProgramContext context {platform, random, tallowin::SettingsPaths::standard()};
