@@ -102,9 +102,9 @@ struct BigTable
     {
         game::TForm1 *table = program.windows().Form1;
         for (int i = 0; i < 10; ++i)
-            table->TopChosen[i + 1] = table->LeftChosen[i + 1] = quint8(i + 1);
-        table->TopChosen[0] = table->LeftChosen[0] = 10;
-        table->Operation = 1;
+            table->Game.TopChosen[i + 1] = table->Game.LeftChosen[i + 1] = quint8(i + 1);
+        table->Game.TopChosen[0] = table->Game.LeftChosen[0] = 10;
+        table->Game.Operation = 1;
         table->show();
     }
     QuietPlatform platform;
@@ -134,7 +134,7 @@ void BenchHandlers::gameJudgedChoice()
     QBENCHMARK {
         // A wrong choice keeps the table as it is, so every round judges the same way.
         int column = 1;
-        while (table->Values[column - 1][0] == table->Target)
+        while (table->Game.Values[column - 1][0] == table->Game.Target)
             ++column;
         table->StringGrid1SelectCell(column, 1);
         table->StringGrid1->render(&canvas);

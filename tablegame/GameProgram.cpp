@@ -17,10 +17,15 @@ GameProgram::GameProgram(ProgramContext &context)
     m_windows.Form2 = m_form2.get();
     m_form1 = std::make_unique<TForm1>(context, m_windows);
     m_windows.Form1 = m_form1.get();
-    m_form3 = std::make_unique<TForm3>(m_windows);
+    m_form3 = std::make_unique<TForm3>(m_form2.get());
     m_windows.Form3 = m_form3.get();
-    m_form4 = std::make_unique<TForm4>(m_windows);
+    m_form4 = std::make_unique<TForm4>(m_form2.get());
     m_windows.Form4 = m_form4.get();
+    // The win dialog's choice is the table window's to act on and the settings
+    // window's to read.
+    TForm1 *table = m_form1.get();
+    connect(m_form4.get(), &TForm4::chosen, table,
+        [table](GameOutcome outcome) { table->GameOutcome = outcome; });
     connect(m_form2.get(), &TForm2::closed, this, &GameProgram::finished);
 }
 

@@ -4,7 +4,6 @@
 #include "InfoWindow.h"
 
 #include "Fonts.h"
-#include "SettingsWindow.h"
 #include "WindowLook.h"
 
 #include <QLabel>
@@ -18,7 +17,7 @@ const QSize clientSize(242, 254);
 constexpr int fontPixels = 16;
 } // namespace
 
-TForm3::TForm3(GameWindows &windows, QWidget *parent) : QDialog(parent), m_windows(windows)
+TForm3::TForm3(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Info"));
@@ -62,7 +61,7 @@ void TForm3::Button1Click()
 void TForm3::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous() && !m_placed) {
-        centreOver(this, m_windows.Form2);
+        centreOver(this, m_mainWindow);
         m_placed = true;
     }
     QDialog::showEvent(event);

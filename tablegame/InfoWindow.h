@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "GameWindows.h"
-
 #include <QDialog>
 
 class QLabel;
@@ -17,7 +15,8 @@ class TForm3 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm3(GameWindows &windows, QWidget *parent = nullptr);
+    // The window opens centred over mainWindow, the settings window.
+    explicit TForm3(const QWidget *mainWindow, QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
     QLabel *Label5 = nullptr;
@@ -32,7 +31,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    GameWindows &m_windows;
+    const QWidget *m_mainWindow;
     bool m_placed = false;
 };
 

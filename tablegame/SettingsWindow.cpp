@@ -3,14 +3,14 @@
 
 #include "SettingsWindow.h"
 
-#include "AppDir.h"
 #include "DigitKeyFilter.h"
 #include "Fonts.h"
+#include "GameOutcome.h"
+#include "GameSettingsStorage.h"
 #include "HelpLauncher.h"
 #include "InfoWindow.h"
 #include "Platform.h"
 #include "ProgramContext.h"
-#include "SettingsKey.h"
 #include "TableWindow.h"
 #include "WindowLook.h"
 #include "WrapCheckBox.h"
@@ -62,19 +62,7 @@ const QSize numberBoxSize(35, 25);
 constexpr int tenBoxLeft = 203;
 constexpr int tenBoxWidth = 38;
 
-constexpr int minNumbers = 3;
-constexpr int minSeconds = 3;
-constexpr int maxSecondsDigits = 2;
-constexpr int maxSeconds = 99;
 constexpr int multiplicationItem = 1;
-constexpr quint8 exitOutcome = 2;
-
-const QString keyMultiply = QStringLiteral("multiply");
-const QString keyUndo = QStringLiteral("qdel");
-const QString keyTimeLimited = QStringLiteral("interval");
-const QString keySeconds = QStringLiteral("intv");
-const QString keyTops = QStringLiteral("tops");
-const QString keyLefts = QStringLiteral("lefts");
 
 void setLook(QWidget *control, int pixels, const QColor &color, bool bold = true)
 {
@@ -126,7 +114,6 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     ComboBox1 = new QComboBox(ClientArea);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("+"), QStringLiteral("x")});
-    ComboBox1->setCurrentIndex(multiplicationItem);
     setTextColor(ComboBox1, Qt::black);
     ComboBox1->setGeometry(QRect(operationBoxPos, QSize(operationBoxWidth, ComboBox1->sizeHint().height())));
     ComboBox1->setAccessibleName(QStringLiteral("Operation"));
@@ -146,9 +133,9 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     setLook(CheckBox2, textPixels, maroon);
     CheckBox2->setGeometry(timeLimitBoxPlace);
 
-    Edit1 = new QLineEdit(QStringLiteral("5"), ClientArea);
+    Edit1 = new QLineEdit(ClientArea);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(maxSecondsDigits);
+    Edit1->setMaxLength(GameSettings::TimeLimitDigits);
     setLook(Edit1, secondsPixels, Qt::black, false);
     Edit1->setGeometry(secondsBoxPlace);
     DigitKeyFilter::install(Edit1);
@@ -209,9 +196,9 @@ QFrame *TForm2::makeNumberPanel(
 
 void TForm2::FormCreate()
 {
-    TopMask = 31;
-    LeftMask = 31;
+    Settings = GameSettings();
     LoadSettings();
+    showSettings();
 }
 
 void TForm2::FormShow()
@@ -226,51 +213,33 @@ void TForm2::FormClose()
 
 void TForm2::LoadSettings()
 {
-    SettingsKey key(m_context.settingsPaths);
-    AppDir = readAppDir(key, m_context.platform);
-    if (!key.openReadOnly(SettingsRoot::CurrentUser))
-        return;
-    if (const auto value = key.readInteger(keyMultiply))
-        ComboBox1->setCurrentIndex(*value != 0 ? multiplicationItem : 0);
-    if (const auto value = key.readInteger(keyUndo))
-        CheckBox1->setChecked(*value != 0);
-    if (const auto value = key.readInteger(keyTimeLimited))
-        CheckBox2->setChecked(*value != 0);
-    // Seconds the box cannot hold (only a hand-edited file has them) are passed over,
-    // and the box keeps its own.
-    if (const auto value = key.readInteger(keySeconds); value && *value >= 0 && *value <= maxSeconds)
-        Edit1->setText(QString::number(*value));
-    if (const auto value = key.readInteger(keyTops))
-        TopMask = *value;
-    if (const auto value = key.readInteger(keyLefts))
-        LeftMask = *value;
-    const QString error = key.error();
-    key.close();
-    if (!error.isEmpty())
-        m_context.platform.message(this, error);
+    game::LoadSettings(Settings, m_context.settingsPaths, m_context.platform, this);
+}
+
+void TForm2::showSettings()
+{
+    ComboBox1->setCurrentIndex(Settings.Multiply ? multiplicationItem : 0);
+    CheckBox1->setChecked(Settings.UndoOnWrong);
+    CheckBox2->setChecked(Settings.TimeLimited);
+    Edit1->setText(QString::number(Settings.TimeLimit));
 }
 
 void TForm2::SaveSettings()
 {
-    TopMask = maskOf(TopBoxes);
-    LeftMask = maskOf(LeftBoxes);
-    SettingsKey key(m_context.settingsPaths);
-    if (!key.openForWrite())
-        return;
-    key.writeInteger(keyMultiply, ComboBox1->currentIndex() == multiplicationItem ? 1 : 0);
-    key.writeInteger(keyUndo, CheckBox1->isChecked() ? 1 : 0);
-    key.writeInteger(keyTimeLimited, CheckBox2->isChecked() ? 1 : 0);
-    if (CheckBox2->isChecked())
-        key.writeInteger(keySeconds, secondsInBox());
-    key.writeInteger(keyTops, TopMask);
-    key.writeInteger(keyLefts, LeftMask);
-    key.close();
+    Settings.TopMask = maskOf(TopBoxes);
+    Settings.LeftMask = maskOf(LeftBoxes);
+    Settings.Multiply = ComboBox1->currentIndex() == multiplicationItem;
+    Settings.UndoOnWrong = CheckBox1->isChecked();
+    Settings.TimeLimited = CheckBox2->isChecked();
+    if (Settings.TimeLimited)
+        Settings.TimeLimit = secondsInBox();
+    game::SaveSettings(Settings, m_context.settingsPaths);
 }
 
 void TForm2::ShowMasks()
 {
-    tickMask(TopBoxes, TopMask);
-    tickMask(LeftBoxes, LeftMask);
+    tickMask(TopBoxes, Settings.TopMask);
+    tickMask(LeftBoxes, Settings.LeftMask);
 }
 
 void TForm2::tickMask(const NumberBoxes &boxes, qint32 mask)
@@ -315,33 +284,33 @@ int TForm2::secondsInBox() const
 void TForm2::Button1Click()
 {
     TForm1 *table = m_windows.Form1;
-    TopMask = 0;
-    LeftMask = 0;
-    table->HelpDir = AppDir;
-    if (collectChosen(TopBoxes, table->TopChosen, TopMask) < minNumbers) {
+    Settings.TopMask = 0;
+    Settings.LeftMask = 0;
+    table->HelpDir = Settings.AppDir;
+    if (collectChosen(TopBoxes, table->Game.TopChosen, Settings.TopMask) < GameSettings::FewestNumbers) {
         m_context.platform.message(this, QStringLiteral("You should choose at least 3 numbers for the top"));
         return;
     }
-    if (collectChosen(LeftBoxes, table->LeftChosen, LeftMask) < minNumbers) {
+    if (collectChosen(LeftBoxes, table->Game.LeftChosen, Settings.LeftMask) < GameSettings::FewestNumbers) {
         m_context.platform.message(this, QStringLiteral("You should choose at least 3 numbers for the left"));
         return;
     }
     table->TimeLimited = false;
     if (CheckBox2->isChecked()) {
         const int seconds = secondsInBox();
-        if (seconds < minSeconds) {
+        if (seconds < GameSettings::ShortestTimeLimit) {
             m_context.platform.message(this, QStringLiteral("Time limit should be at least 3 seconds"));
             return;
         }
         table->TimeLimited = true;
         table->TimeLimit = static_cast<quint8>(seconds);
     }
-    table->Operation = static_cast<quint8>(ComboBox1->currentIndex());
+    table->Game.Operation = static_cast<quint8>(ComboBox1->currentIndex());
     table->UndoOnWrong = CheckBox1->isChecked();
 
     hide();
     m_context.platform.showModal(table);
-    if (table->GameOutcome == exitOutcome)
+    if (table->GameOutcome == GameOutcome::ExitGame)
         close();
     else
         show();
@@ -354,7 +323,7 @@ void TForm2::Button2Click()
 
 void TForm2::Help1Click()
 {
-    openHelp(m_context.platform, this, AppDir);
+    openHelp(m_context.platform, this, Settings.AppDir);
 }
 
 void TForm2::About1Click()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "GameSettings.h"
 #include "GameWindows.h"
 #include "TableGame.h"
 
@@ -36,14 +37,12 @@ class TForm2 : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int NumberCount = TableGame::MaxNumbers;
+    static constexpr int NumberCount = GameSettings::NumberCount;
 
     TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent = nullptr);
 
-    // Bit k stands for the number k + 1.
-    qint32 TopMask = 31;
-    qint32 LeftMask = 31;
-    QString AppDir;
+    // What the window shows and keeps between runs, with the install folder.
+    GameSettings Settings;
 
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Game1 = nullptr;
@@ -93,6 +92,8 @@ private:
     void LoadSettings();
     void SaveSettings();
     void ShowMasks();
+    // Puts the loaded settings into the controls; the masks wait for the showing.
+    void showSettings();
     using NumberBoxes = std::array<QCheckBox *, NumberCount>;
     QFrame *makeNumberPanel(
         const QString &name, const QRect &place, const QColor &color, NumberBoxes &boxes, int firstBoxNumber);

@@ -32,9 +32,6 @@ public:
     ChosenNumbers TopChosen {};
     ChosenNumbers LeftChosen {};
     quint8 Operation = 0; // 0 addition, 1 multiplication
-    bool UndoOnWrong = false;
-    bool TimeLimited = false;
-    quint8 TimeLimit = 0;
 
     // The game in play.
     Numbers TopOrder {};

@@ -104,7 +104,7 @@ void TForm1::FormCreate()
 {
     m_context.random.seedFromClock(m_context.platform.msecsSinceEpoch());
     Timer1->setEnabled(false);
-    TargetIndex = 0;
+    Game.TargetIndex = 0;
 }
 
 void TForm1::FormShow()
@@ -126,8 +126,8 @@ void TForm1::setOuterSize(const QSize &size)
 
 void TForm1::StartGame()
 {
-    const int columns = TopChosen[0];
-    const int rows = LeftChosen[0];
+    const int columns = Game.TopChosen[0];
+    const int rows = Game.LeftChosen[0];
     StringGrid1->setColumnCount(columns + 1);
     StringGrid1->setRowCount(rows + 1);
     StringGrid1->setFixedSize(StringGrid1->sizeHint());
@@ -154,17 +154,17 @@ void TForm1::restartCountdown()
 void TForm1::NextTarget()
 {
     if (Game.isWon()) {
-        GameOutcome = 3;
+        GameOutcome = game::GameOutcome::NoChoice;
         m_context.platform.showModal(m_windows.Form4);
         switch (GameOutcome) {
-        case 0:
-        case 2:
+        case game::GameOutcome::NewSettings:
+        case game::GameOutcome::ExitGame:
             close();
             break;
-        case 1:
+        case game::GameOutcome::SameSettings:
             StartGame();
             break;
-        default:
+        case game::GameOutcome::NoChoice:
             break; // the finished table stays until the player leaves it
         }
         return;
@@ -172,7 +172,7 @@ void TForm1::NextTarget()
     if (TimeLimited)
         restartCountdown();
     Game.drawTarget(m_context.random);
-    Label1->setText(Pool.at(TargetIndex));
+    Label1->setText(Game.Pool.at(Game.TargetIndex));
     Label1->setAccessibleName(QStringLiteral("Find: ") + Label1->text());
     Label1->adjustSize();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "GameOutcome.h"
 #include "GameWindows.h"
 #include "TableGame.h"
 
@@ -30,26 +31,16 @@ class TForm1 : public QDialog
 public:
     TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent = nullptr);
 
-    // The rules and the state of the game; the fields below are its fields under the
-    // names the settings window writes and reads.
+    // The rules and the state of the game, with the numbers and the operation that the
+    // settings window chose.
     TableGame Game;
-    TableGame::Numbers &TopOrder = Game.TopOrder;
-    TableGame::Numbers &LeftOrder = Game.LeftOrder;
-    std::array<TableGame::Numbers, TableGame::MaxNumbers> &Values = Game.Values;
-    QStringList &Pool = Game.Pool;
-    QStringList &FoundCols = Game.FoundCols;
-    QStringList &FoundRows = Game.FoundRows;
-    quint8 &Target = Game.Target;
-    quint8 &TargetIndex = Game.TargetIndex;
+    // The rest of the settings window's choice, which this window carries out.
     QString HelpDir;
-    quint8 &Operation = Game.Operation;
-    bool &UndoOnWrong = Game.UndoOnWrong;
-    bool &TimeLimited = Game.TimeLimited;
-    quint8 &TimeLimit = Game.TimeLimit;
-    TableGame::ChosenNumbers &TopChosen = Game.TopChosen;
-    TableGame::ChosenNumbers &LeftChosen = Game.LeftChosen;
-    // 0 new settings, 1 same settings, 2 exit game, 3 the win dialog closed without a choice.
-    quint8 GameOutcome = 0;
+    bool UndoOnWrong = false;
+    bool TimeLimited = false;
+    quint8 TimeLimit = 0; // seconds for each target; used only while TimeLimited
+    // Left by the win dialog; the settings window reads it once this window has closed.
+    game::GameOutcome GameOutcome = game::GameOutcome::NewSettings;
 
     QMenuBar *MainMenu1 = nullptr;
     QMenu *G1 = nullptr;

@@ -4,8 +4,6 @@
 #include "WinDialog.h"
 
 #include "Fonts.h"
-#include "SettingsWindow.h"
-#include "TableWindow.h"
 #include "WindowLook.h"
 #include "WrapButton.h"
 
@@ -24,13 +22,9 @@ constexpr int exitLeft = 216;
 constexpr int sameLeft = 8;
 constexpr int newLeft = 112;
 
-constexpr quint8 newSettingsOutcome = 0;
-constexpr quint8 sameSettingsOutcome = 1;
-constexpr quint8 exitOutcome = 2;
-
 } // namespace
 
-TForm4::TForm4(GameWindows &windows, QWidget *parent) : QDialog(parent), m_windows(windows)
+TForm4::TForm4(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("You won!"));
@@ -63,31 +57,31 @@ TForm4::TForm4(GameWindows &windows, QWidget *parent) : QDialog(parent), m_windo
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
 }
 
-void TForm4::choose(quint8 outcome)
+void TForm4::choose(GameOutcome outcome)
 {
-    m_windows.Form1->GameOutcome = outcome;
+    Q_EMIT chosen(outcome);
     close();
 }
 
 void TForm4::Button1Click()
 {
-    choose(exitOutcome);
+    choose(GameOutcome::ExitGame);
 }
 
 void TForm4::Button2Click()
 {
-    choose(sameSettingsOutcome);
+    choose(GameOutcome::SameSettings);
 }
 
 void TForm4::Button3Click()
 {
-    choose(newSettingsOutcome);
+    choose(GameOutcome::NewSettings);
 }
 
 void TForm4::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous() && !m_placed) {
-        centreOver(this, m_windows.Form2);
+        centreOver(this, m_mainWindow);
         m_placed = true;
     }
     QDialog::showEvent(event);

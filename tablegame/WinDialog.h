@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "GameWindows.h"
+#include "GameOutcome.h"
 
 #include <QDialog>
 
@@ -13,13 +13,14 @@ namespace tallowin::game {
 
 class WrapButton;
 
-// The win dialog: the player's choice after a won game, left in the table window's
-// GameOutcome.
+// The win dialog: the player's choice after a won game, which the program leaves in the
+// table window's GameOutcome.
 class TForm4 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm4(GameWindows &windows, QWidget *parent = nullptr);
+    // The dialog opens centred over mainWindow, the settings window.
+    explicit TForm4(const QWidget *mainWindow, QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
     WrapButton *Button1 = nullptr; // "Exit game"
@@ -31,13 +32,17 @@ public Q_SLOTS:
     void Button2Click();
     void Button3Click();
 
+Q_SIGNALS:
+    // The player chose; sent before the dialog closes.
+    void chosen(tallowin::game::GameOutcome outcome);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void choose(quint8 outcome);
+    void choose(GameOutcome outcome);
 
-    GameWindows &m_windows;
+    const QWidget *m_mainWindow;
     bool m_placed = false;
 };
 

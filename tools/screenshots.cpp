@@ -144,20 +144,22 @@ void tableGame(const SettingsPaths &paths)
     platform.steps.push_back([&](QDialog *window) {
         auto *table = static_cast<game::TForm1 *>(window);
         // Uncover every cell but the last few, then make one wrong choice.
-        while (table->Pool.size() > 3) {
-            for (int c = 1; c <= table->TopChosen[0]; ++c)
-                for (int r = 1; r <= table->LeftChosen[0]; ++r)
-                    if (table->Pool.size() > 3 && table->StringGrid1->cellText(c, r) == QLatin1String("?")
-                        && table->Values[size_t(c - 1)][size_t(r - 1)] == table->Target)
+        while (table->Game.Pool.size() > 3) {
+            for (int c = 1; c <= table->Game.TopChosen[0]; ++c)
+                for (int r = 1; r <= table->Game.LeftChosen[0]; ++r)
+                    if (table->Game.Pool.size() > 3
+                        && table->StringGrid1->cellText(c, r) == QLatin1String("?")
+                        && table->Game.Values[size_t(c - 1)][size_t(r - 1)] == table->Game.Target)
                         table->StringGrid1SelectCell(c, r);
         }
         save(table, QStringLiteral("game-table-played"));
         // Finish the game: the win dialog is photographed when it opens.
-        while (!table->Pool.isEmpty()) {
-            for (int c = 1; c <= table->TopChosen[0]; ++c)
-                for (int r = 1; r <= table->LeftChosen[0]; ++r)
-                    if (!table->Pool.isEmpty() && table->StringGrid1->cellText(c, r) == QLatin1String("?")
-                        && table->Values[size_t(c - 1)][size_t(r - 1)] == table->Target)
+        while (!table->Game.Pool.isEmpty()) {
+            for (int c = 1; c <= table->Game.TopChosen[0]; ++c)
+                for (int r = 1; r <= table->Game.LeftChosen[0]; ++r)
+                    if (!table->Game.Pool.isEmpty()
+                        && table->StringGrid1->cellText(c, r) == QLatin1String("?")
+                        && table->Game.Values[size_t(c - 1)][size_t(r - 1)] == table->Game.Target)
                         table->StringGrid1SelectCell(c, r);
         }
     });

@@ -64,15 +64,15 @@ TForm2 *GameFixture::settings() const
 void GameFixture::configure(const TableSetup &setup)
 {
     TForm1 *form = table();
-    form->TopChosen = {};
-    form->LeftChosen = {};
-    form->TopChosen[0] = static_cast<quint8>(setup.tops.size());
+    form->Game.TopChosen = {};
+    form->Game.LeftChosen = {};
+    form->Game.TopChosen[0] = static_cast<quint8>(setup.tops.size());
     for (int i = 0; i < setup.tops.size(); ++i)
-        form->TopChosen[i + 1] = static_cast<quint8>(setup.tops[i]);
-    form->LeftChosen[0] = static_cast<quint8>(setup.lefts.size());
+        form->Game.TopChosen[i + 1] = static_cast<quint8>(setup.tops[i]);
+    form->Game.LeftChosen[0] = static_cast<quint8>(setup.lefts.size());
     for (int i = 0; i < setup.lefts.size(); ++i)
-        form->LeftChosen[i + 1] = static_cast<quint8>(setup.lefts[i]);
-    form->Operation = setup.multiply ? 1 : 0;
+        form->Game.LeftChosen[i + 1] = static_cast<quint8>(setup.lefts[i]);
+    form->Game.Operation = setup.multiply ? 1 : 0;
     form->UndoOnWrong = setup.undo;
     form->TimeLimited = setup.seconds > 0;
     if (setup.seconds > 0)
@@ -100,7 +100,7 @@ static QPoint findHidden(TForm1 *table, bool holdingTarget)
         for (int row = 1; row < table->Game.rowCount(); ++row) {
             if (table->StringGrid1->cellText(column, row) != QLatin1String("?"))
                 continue;
-            if ((table->Values[column - 1][row - 1] == table->Target) == holdingTarget)
+            if ((table->Game.Values[column - 1][row - 1] == table->Game.Target) == holdingTarget)
                 return {column, row};
         }
     }
@@ -120,7 +120,7 @@ QPoint hiddenCellWithoutTarget(TForm1 *table)
 void playToWin(TForm1 *table)
 {
     // One right answer per hidden cell; a new game after the win is left alone.
-    for (auto left = table->Pool.size(); left > 0; --left) {
+    for (auto left = table->Game.Pool.size(); left > 0; --left) {
         const QPoint cell = hiddenCellWithTarget(table);
         QVERIFY(cell.x() > 0);
         clickCell(table, cell.x(), cell.y());

@@ -84,7 +84,7 @@ QPoint nearestTarget(TForm1 *table)
         for (int row = 1; row < table->Game.rowCount(); ++row) {
             const QPoint cell(column, row);
             if (cell == current || !table->Game.isHidden(column, row)
-                || table->Values[column - 1][row - 1] != table->Target)
+                || table->Game.Values[column - 1][row - 1] != table->Game.Target)
                 continue;
             if (best.x() < 0 || (cell - current).manhattanLength() < (best - current).manhattanLength())
                 best = cell;
@@ -166,16 +166,16 @@ void TstGameAccess::tableCellsReadTheirHeaders()
         for (int i = 1; i <= 3; ++i) {
             QAccessibleInterface *top = tableIface->cellAt(0, i);
             QCOMPARE(top->role(), QAccessible::ColumnHeader);
-            QCOMPARE(top->text(QAccessible::Name), QString::number(table->TopOrder[i - 1]));
+            QCOMPARE(top->text(QAccessible::Name), QString::number(table->Game.TopOrder[i - 1]));
             QAccessibleInterface *left = tableIface->cellAt(i, 0);
             QCOMPARE(left->role(), QAccessible::RowHeader);
-            QCOMPARE(left->text(QAccessible::Name), QString::number(table->LeftOrder[i - 1]));
+            QCOMPARE(left->text(QAccessible::Name), QString::number(table->Game.LeftOrder[i - 1]));
         }
         const auto expectedName = [&](int column, int row, const QString &shown) {
             return QStringLiteral("%1 %2 %3: %4")
-                .arg(table->LeftOrder[row - 1])
+                .arg(table->Game.LeftOrder[row - 1])
                 .arg(sign)
-                .arg(table->TopOrder[column - 1])
+                .arg(table->Game.TopOrder[column - 1])
                 .arg(shown);
         };
         for (int row = 1; row <= 3; ++row) {
@@ -195,7 +195,7 @@ void TstGameAccess::tableCellsReadTheirHeaders()
 
         // Uncovered, a cell reads its value; the cell the player is on is the focused one.
         const QPoint found = hiddenCellWithTarget(table);
-        const int value = table->Target;
+        const int value = table->Game.Target;
         clickCell(table, found.x(), found.y());
         QAccessibleInterface *foundCell = tableIface->cellAt(found.y(), found.x());
         QCOMPARE(
@@ -284,15 +284,15 @@ void TstGameAccess::spaceChoosesNothing()
         TableGrid *grid = table->StringGrid1;
         QCOMPARE(QApplication::focusWidget(), grid);
         const QPoint current = grid->currentCell();
-        const int value = table->Values[current.x() - 1][current.y() - 1];
+        const int value = table->Game.Values[current.x() - 1][current.y() - 1];
         // Make the current cell's value the target, so that a choice would be right.
-        table->Target = static_cast<quint8>(value);
-        table->TargetIndex = static_cast<quint8>(table->Pool.indexOf(QString::number(value)));
+        table->Game.Target = static_cast<quint8>(value);
+        table->Game.TargetIndex = static_cast<quint8>(table->Game.Pool.indexOf(QString::number(value)));
         const quint32 seed = fixture.random.seed();
         press(Qt::Key_Space);
         QCOMPARE(grid->cellText(current.x(), current.y()), QStringLiteral("?"));
         QCOMPARE(fixture.platform.beeps, 0);
-        QCOMPARE(table->Pool.size(), 9);
+        QCOMPARE(table->Game.Pool.size(), 9);
         QCOMPARE(fixture.random.seed(), seed); // no new target drawn
         table->close();
     });
@@ -352,7 +352,7 @@ void TstGameAccess::keyboardAloneFromSettingsToWin()
     fixture.platform.whenModal([&](QDialog *window) {
         auto *table = static_cast<TForm1 *>(window);
         activate(table);
-        QCOMPARE(table->TopChosen[0], 3);
+        QCOMPARE(table->Game.TopChosen[0], 3);
         QCOMPARE(QApplication::focusWidget(), table->StringGrid1);
         while (!won && keys < 300) {
             press(nextArrow(table));
@@ -368,7 +368,7 @@ void TstGameAccess::keyboardAloneFromSettingsToWin()
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), win->Button3); // "Play with new settings"
         press(Qt::Key_Space);
-        outcomeSeen = fixture.table()->GameOutcome;
+        outcomeSeen = int(fixture.table()->GameOutcome);
     });
     tabTo(settings->Button1);
     press(Qt::Key_Space);
@@ -376,7 +376,7 @@ void TstGameAccess::keyboardAloneFromSettingsToWin()
     QVERIFY2(won, qPrintable(QStringLiteral("not won after %1 keys").arg(keys)));
     qInfo("won with %d arrow keys and %d wrong choices", keys, fixture.platform.beeps);
     QCOMPARE(outcomeSeen, 0);
-    QVERIFY(fixture.table()->Pool.isEmpty());
+    QVERIFY(fixture.table()->Game.Pool.isEmpty());
     QVERIFY(!fixture.table()->isVisible());
     QVERIFY(settings->isVisible());
 

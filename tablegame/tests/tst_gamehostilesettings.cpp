@@ -409,7 +409,7 @@ void TstGameHostileSettings::installFolder()
     fixture.program = std::make_unique<GameProgram>(fixture.context);
     TForm2 *settings = fixture.settings();
     settings->show();
-    QCOMPARE(settings->AppDir, appDir);
+    QCOMPARE(settings->Settings.AppDir, appDir);
     QCOMPARE(settings->ComboBox1->currentText(), QStringLiteral("+"));
     QCOMPARE(fixture.platform.messages, QStringList());
     settings->Help1->trigger();

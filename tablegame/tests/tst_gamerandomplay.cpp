@@ -302,7 +302,7 @@ private:
         for (int column = 1; column < form->Game.columnCount(); ++column) {
             for (int row = 1; row < form->Game.rowCount(); ++row) {
                 if (form->Game.isHidden(column, row)
-                    && (form->Values[column - 1][row - 1] == form->Target) == right)
+                    && (form->Game.Values[column - 1][row - 1] == form->Game.Target) == right)
                     cells << QPoint(column, row);
             }
         }
@@ -336,8 +336,8 @@ private:
     Found found()
     {
         Found cells;
-        for (qsizetype i = 0; i < table()->FoundCols.size() && i < table()->FoundRows.size(); ++i)
-            cells << QPoint(table()->FoundCols.at(i).toInt(), table()->FoundRows.at(i).toInt());
+        for (qsizetype i = 0; i < table()->Game.FoundCols.size() && i < table()->Game.FoundRows.size(); ++i)
+            cells << QPoint(table()->Game.FoundCols.at(i).toInt(), table()->Game.FoundRows.at(i).toInt());
         return cells;
     }
     static QString describe(const Found &cells)
@@ -467,7 +467,7 @@ private:
         QList<QPoint> uncovered;
         for (int column = 1; column < game.columnCount(); ++column) {
             for (int row = 1; row < game.rowCount(); ++row) {
-                const QString value = QString::number(form->Values[column - 1][row - 1]);
+                const QString value = QString::number(form->Game.Values[column - 1][row - 1]);
                 const QString shown = grid->cellText(column, row);
                 if (shown == QLatin1String("?"))
                     hidden << value;
@@ -478,18 +478,18 @@ private:
                             .arg(describePoint({column, row}), shown, value));
             }
         }
-        QStringList pool = form->Pool;
+        QStringList pool = form->Game.Pool;
         std::sort(pool.begin(), pool.end());
         std::sort(hidden.begin(), hidden.end());
         if (pool != hidden)
             return fail(QStringLiteral("Pool %1 is not the hidden values %2")
-                    .arg(form->Pool.join(QLatin1Char(',')), hidden.join(QLatin1Char(','))));
+                    .arg(form->Game.Pool.join(QLatin1Char(',')), hidden.join(QLatin1Char(','))));
 
-        if (form->FoundCols.size() != form->FoundRows.size())
+        if (form->Game.FoundCols.size() != form->Game.FoundRows.size())
             return fail(QStringLiteral("FoundCols and FoundRows differ in length"));
         QList<QPoint> found;
-        for (qsizetype i = 0; i < form->FoundCols.size(); ++i)
-            found << QPoint(form->FoundCols.at(i).toInt(), form->FoundRows.at(i).toInt());
+        for (qsizetype i = 0; i < form->Game.FoundCols.size(); ++i)
+            found << QPoint(form->Game.FoundCols.at(i).toInt(), form->Game.FoundRows.at(i).toInt());
         QList<QPoint> sortedFound = found;
         const auto byPlace = [](const QPoint &a, const QPoint &b) {
             return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
@@ -499,22 +499,22 @@ private:
         if (sortedFound != uncovered)
             return fail(QStringLiteral("FoundCols and FoundRows do not name the uncovered cells"));
 
-        if (!form->Pool.isEmpty()) {
-            if (form->TargetIndex >= form->Pool.size())
+        if (!form->Game.Pool.isEmpty()) {
+            if (form->Game.TargetIndex >= form->Game.Pool.size())
                 return fail(QStringLiteral("TargetIndex beyond Pool"));
-            if (QString::number(form->Target) != form->Pool.at(form->TargetIndex))
+            if (QString::number(form->Game.Target) != form->Game.Pool.at(form->Game.TargetIndex))
                 return fail(QStringLiteral("Target is not Pool[TargetIndex]"));
-            if (form->Label1->text() != form->Pool.at(form->TargetIndex))
+            if (form->Label1->text() != form->Game.Pool.at(form->Game.TargetIndex))
                 return fail(QStringLiteral("Label1 does not name the target"));
         }
 
-        const bool inPlay = form->isVisible() && !form->Pool.isEmpty() && !winDialog()->isVisible();
+        const bool inPlay = form->isVisible() && !form->Game.Pool.isEmpty() && !winDialog()->isVisible();
         if (form->Timer1->isEnabled() != (inPlay && form->TimeLimited))
             return fail(QStringLiteral("countdown %1 (table %2, timed %3, hidden cells %4, win dialog %5)")
                     .arg(form->Timer1->isEnabled() ? "running" : "stopped")
                     .arg(form->isVisible() ? "shown" : "hidden")
                     .arg(form->TimeLimited)
-                    .arg(form->Pool.size())
+                    .arg(form->Game.Pool.size())
                     .arg(winDialog()->isVisible() ? "up" : "down"));
     }
 

@@ -103,7 +103,7 @@ void TstSettingsWindow::firstRunDefaults()
     QVERIFY(!settings->CheckBox1->isChecked());
     QVERIFY(!settings->CheckBox2->isChecked());
     QCOMPARE(settings->Edit1->text(), QStringLiteral("5"));
-    QCOMPARE(settings->AppDir, fixture.platform.folder);
+    QCOMPARE(settings->Settings.AppDir, fixture.platform.folder);
     QVERIFY(fixture.platform.messages.isEmpty());
     QVERIFY(fixture.temp.readUserFile().isEmpty()); // reading creates nothing
 }
@@ -161,9 +161,9 @@ void TstSettingsWindow::start()
         QVERIFY(!settings->isVisible());
         QCOMPARE(table->TimeLimited, timeLimited);
         QCOMPARE(table->TimeLimit, timeLimited ? seconds.toInt() : 42);
-        QCOMPARE(table->Operation, 0);
+        QCOMPARE(table->Game.Operation, 0);
         QVERIFY(table->UndoOnWrong);
-        QCOMPARE(table->HelpDir, settings->AppDir);
+        QCOMPARE(table->HelpDir, settings->Settings.AppDir);
         QCOMPARE(table->StringGrid1->columnCount(), tops.size() + 1);
         table->Exit2->trigger();
     });
@@ -178,11 +178,11 @@ void TstSettingsWindow::start()
     QVERIFY(settings->isVisible());
     QList<int> sortedTops = tops;
     std::sort(sortedTops.begin(), sortedTops.end());
-    QCOMPARE(chosenList(table->TopChosen), sortedTops);
+    QCOMPARE(chosenList(table->Game.TopChosen), sortedTops);
     if (message != QLatin1String("You should choose at least 3 numbers for the top")) {
         QList<int> sortedLefts = lefts;
         std::sort(sortedLefts.begin(), sortedLefts.end());
-        QCOMPARE(chosenList(table->LeftChosen), sortedLefts);
+        QCOMPARE(chosenList(table->Game.LeftChosen), sortedLefts);
     }
     // The ticks stay as the player left them.
     QCOMPARE(tickedNumbers(settings->TopBoxes).size(), tops.size());
@@ -370,7 +370,7 @@ void TstSettingsWindow::helpAndInfo()
         0, {}, "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n\"AppPath\"=\"/opt/tallowin\"\n");
     TForm2 *settings = fixture.settings();
     fixture.program->show();
-    QCOMPARE(settings->AppDir, QStringLiteral("/opt/tallowin"));
+    QCOMPARE(settings->Settings.AppDir, QStringLiteral("/opt/tallowin"));
     settings->Help1->trigger();
     QCOMPARE(fixture.platform.messages, QStringList {QStringLiteral("File missing")});
     QCOMPARE(fixture.platform.messageOwners.value(0), settings);

@@ -111,10 +111,10 @@ QPoint uncover(TForm1 *table, int value)
 {
     for (int column = 1; column < table->Game.columnCount(); ++column) {
         for (int row = 1; row < table->Game.rowCount(); ++row) {
-            if (table->Values[column - 1][row - 1] != value || !table->Game.isHidden(column, row))
+            if (table->Game.Values[column - 1][row - 1] != value || !table->Game.isHidden(column, row))
                 continue;
-            table->Target = static_cast<quint8>(value);
-            table->TargetIndex = static_cast<quint8>(table->Pool.indexOf(QString::number(value)));
+            table->Game.Target = static_cast<quint8>(value);
+            table->Game.TargetIndex = static_cast<quint8>(table->Game.Pool.indexOf(QString::number(value)));
             clickCell(table, column, row);
             return {column, row};
         }

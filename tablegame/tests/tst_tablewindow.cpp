@@ -120,8 +120,8 @@ void TstTableWindow::seededGamePlaysToWin()
             const int k = draws.below(static_cast<quint32>(expected.pool.size()));
             const QString target = expected.pool[k];
             QCOMPARE(table->Label1->text(), target);
-            QCOMPARE(table->Target, target.toInt());
-            QCOMPARE(table->Pool, expected.pool);
+            QCOMPARE(table->Game.Target, target.toInt());
+            QCOMPARE(table->Game.Pool, expected.pool);
             // Answer with the last hidden cell of that value, not the one the entry came from.
             QPoint cell;
             for (int c = 1; c <= 4; ++c) {
@@ -137,8 +137,8 @@ void TstTableWindow::seededGamePlaysToWin()
             ++answers;
             if (!expected.pool.isEmpty()) {
                 QCOMPARE(grid->cellText(cell.x(), cell.y()), target);
-                QCOMPARE(table->FoundCols.last(), QString::number(cell.x()));
-                QCOMPARE(table->FoundRows.last(), QString::number(cell.y()));
+                QCOMPARE(table->Game.FoundCols.last(), QString::number(cell.x()));
+                QCOMPARE(table->Game.FoundRows.last(), QString::number(cell.y()));
             }
         }
     };
@@ -147,7 +147,7 @@ void TstTableWindow::seededGamePlaysToWin()
     QCOMPARE(answers, 16);
     QCOMPARE(fixture.platform.beeps, 0);
     QCOMPARE(fixture.platform.modalWindows, (QStringList {"TForm1", "TForm4"}));
-    QCOMPARE(fixture.table()->GameOutcome, 0);
+    QCOMPARE(fixture.table()->GameOutcome, GameOutcome::NewSettings);
     QVERIFY(!fixture.table()->isVisible());
     QCOMPARE(fixture.random.seed(), draws.seed);
 }
@@ -174,9 +174,9 @@ void TstTableWindow::wrongChoices()
             clickCell(table, cell.x(), cell.y());
             found << cell;
         }
-        QCOMPARE(table->Pool.size(), 7);
+        QCOMPARE(table->Game.Pool.size(), 7);
         for (int wrong = 1; wrong <= 3; ++wrong) {
-            const QStringList poolBefore = table->Pool;
+            const QStringList poolBefore = table->Game.Pool;
             const QPoint cell = hiddenCellWithoutTarget(table);
             QVERIFY(cell.x() > 0);
             ExpectedDraws draws {fixture.random.seed()};
@@ -185,21 +185,21 @@ void TstTableWindow::wrongChoices()
             QCOMPARE(table->StringGrid1->cellText(cell.x(), cell.y()), QStringLiteral("?"));
             if (undo && !found.isEmpty()) {
                 const QPoint newest = found.takeLast();
-                const QString value = QString::number(table->Values[newest.x() - 1][newest.y() - 1]);
+                const QString value = QString::number(table->Game.Values[newest.x() - 1][newest.y() - 1]);
                 QCOMPARE(table->StringGrid1->cellText(newest.x(), newest.y()), QStringLiteral("?"));
-                QCOMPARE(table->Pool, poolBefore + QStringList {value});
+                QCOMPARE(table->Game.Pool, poolBefore + QStringList {value});
             } else {
-                QCOMPARE(table->Pool, poolBefore);
+                QCOMPARE(table->Game.Pool, poolBefore);
             }
-            QCOMPARE(table->FoundCols.size(), found.size());
+            QCOMPARE(table->Game.FoundCols.size(), found.size());
             // A new target is drawn from all hidden values after each wrong choice.
-            const int k = draws.below(static_cast<quint32>(table->Pool.size()));
-            QCOMPARE(table->TargetIndex, k);
-            QCOMPARE(table->Label1->text(), table->Pool[k]);
+            const int k = draws.below(static_cast<quint32>(table->Game.Pool.size()));
+            QCOMPARE(table->Game.TargetIndex, k);
+            QCOMPARE(table->Label1->text(), table->Game.Pool[k]);
         }
         for (const QPoint cell : found)
             QCOMPARE(table->StringGrid1->cellText(cell.x(), cell.y()),
-                QString::number(table->Values[cell.x() - 1][cell.y() - 1]));
+                QString::number(table->Game.Values[cell.x() - 1][cell.y() - 1]));
         table->close();
     });
 }
@@ -226,24 +226,24 @@ void TstTableWindow::timeOuts()
         const QPoint cell = hiddenCellWithTarget(table);
         clickCell(table, cell.x(), cell.y());
         QVERIFY(timer->isEnabled());
-        const QStringList poolBefore = table->Pool;
-        const QString value = QString::number(table->Values[cell.x() - 1][cell.y() - 1]);
+        const QStringList poolBefore = table->Game.Pool;
+        const QString value = QString::number(table->Game.Values[cell.x() - 1][cell.y() - 1]);
 
         ExpectedDraws draws {fixture.random.seed()};
         timer->tick();
         QCOMPARE(fixture.platform.beeps, 1);
         const QStringList expectedPool = undo ? poolBefore + QStringList {value} : poolBefore;
-        QCOMPARE(table->Pool, expectedPool);
+        QCOMPARE(table->Game.Pool, expectedPool);
         QCOMPARE(table->StringGrid1->cellText(cell.x(), cell.y()), undo ? QStringLiteral("?") : value);
-        QCOMPARE(table->TargetIndex, draws.below(static_cast<quint32>(expectedPool.size())));
-        QCOMPARE(table->Label1->text(), expectedPool[table->TargetIndex]);
+        QCOMPARE(table->Game.TargetIndex, draws.below(static_cast<quint32>(expectedPool.size())));
+        QCOMPARE(table->Label1->text(), expectedPool[table->Game.TargetIndex]);
         QVERIFY(timer->isEnabled());
         QCOMPARE(timer->interval(), 7000);
 
         timer->tick();
         QCOMPARE(fixture.platform.beeps, 2);
         // Nothing is left to cover: the second time-out only beeps.
-        QCOMPARE(table->Pool.size(), undo ? 9 : 8);
+        QCOMPARE(table->Game.Pool.size(), undo ? 9 : 8);
         table->close();
     });
 }
@@ -257,9 +257,9 @@ void TstTableWindow::uncoveredCellKeepsTheCountdown()
     ProgramContext context {platform, random, temp.paths()};
     GameProgram program(context);
     TForm1 *table = program.windows().Form1;
-    table->TopChosen = {3, 1, 2, 3};
-    table->LeftChosen = {3, 1, 2, 3};
-    table->Operation = 1;
+    table->Game.TopChosen = {3, 1, 2, 3};
+    table->Game.LeftChosen = {3, 1, 2, 3};
+    table->Game.Operation = 1;
     table->TimeLimited = true;
     table->TimeLimit = 3;
     platform.inner.whenModal([&](QDialog *) {
@@ -267,16 +267,16 @@ void TstTableWindow::uncoveredCellKeepsTheCountdown()
         clickCell(table, cell.x(), cell.y());
         QTest::qWait(1000);
         const quint32 seed = random.seed();
-        const QStringList pool = table->Pool;
-        const int target = table->Target;
+        const QStringList pool = table->Game.Pool;
+        const int target = table->Game.Target;
         clickCell(table, cell.x(), cell.y());
         const auto *countdown = table->Timer1->findChild<QTimer *>();
         QVERIFY(countdown && countdown->isActive());
         // A restarted countdown would have close to 3000 ms left.
         QVERIFY2(countdown->remainingTime() < 2500, qPrintable(QString::number(countdown->remainingTime())));
         QCOMPARE(random.seed(), seed);
-        QCOMPARE(table->Pool, pool);
-        QCOMPARE(table->Target, target);
+        QCOMPARE(table->Game.Pool, pool);
+        QCOMPARE(table->Game.Target, target);
         QCOMPARE(platform.inner.beeps, 0);
         table->close();
     });
@@ -312,7 +312,7 @@ void TstTableWindow::winOutcomes()
     ExpectedTable expectedAfterWin;
     const auto onWin = [&](QDialog *dialog) {
         auto *win = static_cast<TForm4 *>(dialog);
-        QCOMPARE(fixture.table()->GameOutcome, 3);
+        QCOMPARE(fixture.table()->GameOutcome, GameOutcome::NoChoice);
         seedAtWin.seed = fixture.random.seed();
         expectedAfterWin = expectedTable(seedAtWin, oneToThree, {4, 6, 9}, true);
         seedAtWin.below(9);
@@ -346,8 +346,8 @@ void TstTableWindow::winOutcomes()
         if (choice == WinChoice::SameSettings) {
             // A fresh shuffle in the same window, drawn right after the last game's draws.
             QCOMPARE(fixture.random.seed(), seedAtWin.seed);
-            QCOMPARE(table->Pool, expectedAfterWin.pool);
-            QVERIFY(table->FoundCols.isEmpty());
+            QCOMPARE(table->Game.Pool, expectedAfterWin.pool);
+            QVERIFY(table->Game.FoundCols.isEmpty());
             QCOMPARE(table->StringGrid1->cellText(2, 2), QStringLiteral("?"));
             QCOMPARE(table->StringGrid1->cellText(1, 0), QString::number(expectedAfterWin.top[0]));
         } else {
@@ -356,14 +356,14 @@ void TstTableWindow::winOutcomes()
             clickCell(table, 2, 2);
             QCOMPARE(fixture.random.seed(), seed);
             QCOMPARE(fixture.platform.beeps, 0);
-            QCOMPARE(table->StringGrid1->cellText(2, 2), QString::number(table->Values[1][1]));
+            QCOMPARE(table->StringGrid1->cellText(2, 2), QString::number(table->Game.Values[1][1]));
         }
         table->Exit2->trigger();
     });
     fixture.platform.whenModal(onWin);
     QTest::mouseClick(settings->Button1, Qt::LeftButton);
 
-    QCOMPARE(fixture.table()->GameOutcome, outcome);
+    QCOMPARE(int(fixture.table()->GameOutcome), outcome);
     QCOMPARE(fixture.platform.modalWindows, (QStringList {"TForm1", "TForm4"}));
     QCOMPARE(tableStayed, choice == WinChoice::SameSettings || outcome == 3);
     QVERIFY(!fixture.table()->isVisible());
@@ -455,7 +455,7 @@ void TstTableWindow::dragJudgesEachCellReached()
         ExpectedDraws draws {start};
         draws.below(9);
         for (int i = 0; i < 2; ++i)
-            draws.below(static_cast<quint32>(9 - table->FoundCols.size()));
+            draws.below(static_cast<quint32>(9 - table->Game.FoundCols.size()));
         QCOMPARE(fixture.random.seed(), draws.seed);
         table->close();
     });
@@ -497,7 +497,7 @@ void TstTableWindow::navigationKeysChoose()
         QTest::keyClick(table->StringGrid1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(table->StringGrid1->currentCell(), current);
         QCOMPARE(fixture.random.seed(), draws.seed);
-        QCOMPARE(table->FoundCols.size() + fixture.platform.beeps, judged ? 1 : 0);
+        QCOMPARE(table->Game.FoundCols.size() + fixture.platform.beeps, judged ? 1 : 0);
         table->close();
     });
 }
@@ -521,8 +521,8 @@ void TstTableWindow::smallerTableJudgesNothing()
     fixture.playTable([&](TForm1 *table) {
         QCOMPARE(table->StringGrid1->currentCell(), QPoint(3, 3));
         QCOMPARE(fixture.random.seed(), draws.seed);
-        QCOMPARE(table->Pool, expected.pool);
-        QVERIFY(table->FoundCols.isEmpty());
+        QCOMPARE(table->Game.Pool, expected.pool);
+        QVERIFY(table->Game.FoundCols.isEmpty());
         QCOMPARE(fixture.platform.beeps, beepsBefore);
         table->close();
     });
@@ -563,10 +563,10 @@ void TstTableWindow::countdownStopsWhenTableCloses()
     QVERIFY(!table->isVisible());
     QVERIFY(!table->Timer1->isEnabled());
     const int beeps = fixture.platform.beeps;
-    const QStringList pool = table->Pool;
+    const QStringList pool = table->Game.Pool;
     table->Timer1->tick();
     QCOMPARE(fixture.platform.beeps, beeps);
-    QCOMPARE(table->Pool, pool);
+    QCOMPARE(table->Game.Pool, pool);
 }
 
 void TstTableWindow::untimedGameAfterTimedOneNeverTimesOut()
