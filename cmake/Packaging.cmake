@@ -5,6 +5,10 @@
 # the Debian package. Included from the top-level CMakeLists.txt, so paths are the tree's.
 
 if(TALLOWIN_TESTS)
+    # Every file of the repository states its copyright and licence.
+    add_test(NAME reuse_lint COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/scripts/reuse-lint" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_tests_properties(reuse_lint PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
     # An installed program's view of its install folder, for the install test.
     add_executable(appdir_probe data/tests/appdir_probe.cpp)
     target_link_libraries(appdir_probe PRIVATE tallowin_common)
