@@ -5,6 +5,7 @@
 // shows of each, so that anyone can look at the programs as a player sees them.
 // Run through scripts/screenshots, which starts the X server.
 //   screenshots <folder>
+#include "AppStyle.h"
 #include "DrillWindow.h"
 #include "GameProgram.h"
 #include "InfoWindow.h"
@@ -174,6 +175,8 @@ void tableGame(const SettingsPaths &paths)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The colours the programs start with, also on a dark desktop.
+    keepLightColours();
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc != 2)
         return 2;
