@@ -20,7 +20,10 @@ if(TALLOWIN_TESTS)
     add_test(NAME install_layout
         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/data/tests/check_install.sh"
             "${CMAKE_COMMAND}" "${CMAKE_BINARY_DIR}" "$<TARGET_FILE:appdir_probe>" ${validate_tree})
-    set_tests_properties(install_layout PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 120)
+    get_property(help_languages GLOBAL PROPERTY TALLOWIN_HELP_LANGUAGES)
+    list(JOIN help_languages " " help_languages)
+    set_tests_properties(install_layout PROPERTIES
+        ENVIRONMENT "LC_ALL=C.UTF-8;TALLOWIN_HELP_LANGUAGES=${help_languages}" TIMEOUT 120)
 
     # The installed programs, started elsewhere, find and open the installed help file.
     add_test(NAME help_from_install
@@ -33,7 +36,8 @@ if(TALLOWIN_TESTS)
         add_test(NAME debian_package
             COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/data/tests/check_deb.sh"
                 "${CMAKE_CPACK_COMMAND}" "${CMAKE_BINARY_DIR}")
-        set_tests_properties(debian_package PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 120)
+        set_tests_properties(debian_package PROPERTIES
+            ENVIRONMENT "LC_ALL=C.UTF-8;TALLOWIN_HELP_LANGUAGES=${help_languages}" TIMEOUT 120)
     else()
         tallowin_add_skipped_test(debian_package "dpkg-deb is not installed")
     endif()

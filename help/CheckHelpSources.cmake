@@ -7,7 +7,15 @@
 #   - every page and style sheet in the folder is compiled in (listed under [FILES]),
 #   - every page can be reached from the table of contents,
 #   - every link in the contents, the index and the pages leads to a compiled file and,
-#     where it names an anchor, to an anchor that exists.
+#     where it names an anchor, to an anchor that exists,
+#   - the contents and the index are plain ASCII, with any other letter written as a
+#     character reference (&#252;): viewers read them in the code page of the help
+#     file's language, not as UTF-8, and would garble the letters otherwise.
+# Optional:
+#   SHARED_DIR     a folder whose files the build copies in beside these (the style
+#                  sheet), so they count as present when listed under [FILES];
+#   REFERENCE_DIR  the English help that this folder translates: both compile in the
+#                  same files, and each page has every anchor its English page has.
 # Prints one line per problem and a count; fails when there is any.
 
 cmake_minimum_required(VERSION 3.25)
@@ -23,8 +31,18 @@ foreach(page IN LISTS pages)
         list(APPEND problems "${page}: not listed under [FILES] in tallowin.hhp, so not in the help file")
     endif()
 endforeach()
+# Where a compiled-in file is read from: this folder, or else the shared one.
+function(source_of file out)
+    set(path "${HELP_DIR}/${file}")
+    if(NOT EXISTS "${path}" AND DEFINED SHARED_DIR AND EXISTS "${SHARED_DIR}/${file}")
+        set(path "${SHARED_DIR}/${file}")
+    endif()
+    set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
 foreach(file IN LISTS listed)
-    if(NOT EXISTS "${HELP_DIR}/${file}")
+    source_of("${file}" path)
+    if(NOT EXISTS "${path}")
         list(APPEND problems "tallowin.hhp: lists ${file}, which does not exist")
     endif()
 endforeach()
@@ -75,7 +93,8 @@ foreach(source IN LISTS sources)
         endif()
         if(NOT anchor STREQUAL "")
             set(name "${anchor}")
-            file(READ "${HELP_DIR}/${path}" text)
+            source_of("${path}" page)
+            file(READ "${page}" text)
             string(FIND "${text}" "name=\"${name}\"" at_name)
             string(FIND "${text}" "id=\"${name}\"" at_id)
             if(at_name EQUAL -1 AND at_id EQUAL -1)
@@ -92,6 +111,45 @@ foreach(file IN LISTS listed)
         list(APPEND problems "${file}: not in the table of contents")
     endif()
 endforeach()
+
+foreach(file IN ITEMS contents.hhc index.hhk)
+    if(EXISTS "${HELP_DIR}/${file}")
+        file(READ "${HELP_DIR}/${file}" bytes HEX)
+        if(bytes MATCHES "^(..)*[89a-f][0-9a-f]")
+            list(APPEND problems "${file}: holds a letter outside ASCII, to be written as a character reference")
+        endif()
+    endif()
+endforeach()
+
+# The anchors a page offers to links.
+function(anchors_of file out)
+    file(READ "${file}" text)
+    string(REGEX MATCHALL "(<a name|[ \t\n]id)=\"[^\"]*\"" found "${text}")
+    list(TRANSFORM found REPLACE "^.*=\"([^\"]*)\"$" "\\1")
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+if(DEFINED REFERENCE_DIR)
+    tallowin_help_project_files("${REFERENCE_DIR}/tallowin.hhp" english)
+    foreach(file IN LISTS english)
+        if(NOT file IN_LIST listed)
+            list(APPEND problems "${file}: in the English help but not in this one")
+        elseif(file MATCHES "\\.html$" AND EXISTS "${HELP_DIR}/${file}")
+            anchors_of("${REFERENCE_DIR}/${file}" wanted)
+            anchors_of("${HELP_DIR}/${file}" offered)
+            foreach(anchor IN LISTS wanted)
+                if(NOT anchor IN_LIST offered)
+                    list(APPEND problems "${file}: has no anchor ${anchor}, which its English page has")
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+    foreach(file IN LISTS listed)
+        if(NOT file IN_LIST english)
+            list(APPEND problems "${file}: not in the English help")
+        endif()
+    endforeach()
+endif()
 
 list(LENGTH problems count)
 foreach(problem IN LISTS problems)

@@ -4,6 +4,7 @@
 # Builds the Debian package from a build tree into a temporary folder and checks its
 # control fields and its files.
 #   check_deb.sh CPACK BUILD_DIR
+# with TALLOWIN_HELP_LANGUAGES naming the languages whose help file is packaged too.
 set -uo pipefail
 
 cpack=$1
@@ -66,6 +67,9 @@ done
 expect_path /usr/share/tallowin/tallowin.chm
 expect_path /usr/share/tallowin/html/index.html
 expect_path /usr/share/tallowin/html/style.css
+for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
+    expect_path "/usr/share/tallowin/$language/tallowin.chm"
+done
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin.metainfo.xml
 expect_path /etc/xdg/Zorvane/Tallowin.reg

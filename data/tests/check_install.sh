@@ -9,6 +9,7 @@
 # and the metainfo must be there, the machine-wide settings file must name the help folder, and
 # nothing may go into the user's own folders.
 #   check_install.sh CMAKE BUILD_DIR APPDIR_PROBE [APPSTREAMCLI]
+# with TALLOWIN_HELP_LANGUAGES naming the languages whose help file is installed too.
 set -uo pipefail
 
 cmake=$1
@@ -103,6 +104,9 @@ expect_layout() {
     done
     # The build tree's pointer to its own help folder stays in the build tree.
     [ -z "$(find "$root" -name tallowin-build-tree.reg)" ] || fail "the build tree's settings file was installed"
+    for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
+        expect_file "$root/share/tallowin/$language/tallowin.chm"
+    done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin.metainfo.xml"
 }
