@@ -4,7 +4,7 @@
 # Builds the Debian package from a build tree into a temporary folder and checks its
 # control fields and its files.
 #   check_deb.sh CPACK BUILD_DIR
-# with TALLOWIN_HELP_LANGUAGES naming the languages whose help file is packaged too.
+# with TALLOWIN_HELP_LANGUAGES naming the languages whose help file and pages are packaged too.
 set -uo pipefail
 
 cpack=$1
@@ -69,6 +69,8 @@ expect_path /usr/share/tallowin/html/index.html
 expect_path /usr/share/tallowin/html/style.css
 for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
     expect_path "/usr/share/tallowin/$language/tallowin.chm"
+    expect_path "/usr/share/tallowin/$language/html/index.html"
+    expect_path "/usr/share/tallowin/$language/html/style.css"
 done
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin.metainfo.xml

@@ -9,7 +9,7 @@
 # and the metainfo must be there, the machine-wide settings file must name the help folder, and
 # nothing may go into the user's own folders.
 #   check_install.sh CMAKE BUILD_DIR APPDIR_PROBE [APPSTREAMCLI]
-# with TALLOWIN_HELP_LANGUAGES naming the languages whose help file is installed too.
+# with TALLOWIN_HELP_LANGUAGES naming the languages whose help file and pages are installed too.
 set -uo pipefail
 
 cmake=$1
@@ -106,6 +106,12 @@ expect_layout() {
     [ -z "$(find "$root" -name tallowin-build-tree.reg)" ] || fail "the build tree's settings file was installed"
     for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
         expect_file "$root/share/tallowin/$language/tallowin.chm"
+        for page in "$build/help/$language"/html/*.html "$build/help/$language"/html/*.css; do
+            cmp -s "$page" "$root/share/tallowin/$language/html/${page##*/}" \
+                || fail "help page not installed as built: $root/share/tallowin/$language/html/${page##*/}"
+        done
+        [ -z "$(find "$root/share/tallowin/$language" -name '*.hh?')" ] \
+            || fail "the help project files of $language were installed"
     done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin.metainfo.xml"
