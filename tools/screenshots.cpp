@@ -8,7 +8,6 @@
 #include "AppStyle.h"
 #include "DrillWindow.h"
 #include "GameProgram.h"
-#include "InfoWindow.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
 #include "RadioGroup.h"

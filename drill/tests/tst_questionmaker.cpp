@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ExpectedDraws.h"
 #include "QuestionLayout.h"
 #include "QuestionMaker.h"
 #include "Random.h"
@@ -18,31 +19,19 @@ namespace {
 const QString OneHidden = QStringLiteral("  ? is : ");
 const QString TwoHidden = QStringLiteral(" ?? is : ");
 
-// The generator's formula, written out here so that the tests script draws on their
-// own: seed := seed * 134775813 + 1 (mod 2^32), a draw below n is (seed * n) >> 32.
-struct Draws
-{
-    quint32 seed;
-    int below(quint32 n)
-    {
-        seed = seed * 134775813u + 1u;
-        return int((quint64(seed) * n) >> 32);
-    }
-};
-
 quint32 advanced(quint32 seed, int draws)
 {
-    Draws d {seed};
+    ExpectedDraws d {seed};
     for (int i = 0; i < draws; ++i)
         d.below(1);
     return d.seed;
 }
 
 // The first seed from which the next draws do what the test needs.
-quint32 seedWhere(const std::function<bool(Draws &)> &wanted)
+quint32 seedWhere(const std::function<bool(ExpectedDraws &)> &wanted)
 {
     for (quint32 seed = 1;; ++seed) {
-        Draws d {seed};
+        ExpectedDraws d {seed};
         if (wanted(d))
             return seed;
     }
@@ -60,7 +49,7 @@ struct ChoiceDraws
 
 ChoiceDraws choiceDraws(quint32 seed, qsizetype answerLength)
 {
-    Draws d {seed};
+    ExpectedDraws d {seed};
     ChoiceDraws result;
     while (result.values.size() < 4) {
         const int v = d.below(answerLength == 1 ? 10 : 99);
@@ -164,9 +153,9 @@ void TstQuestionMaker::hideDigits()
     QFETCH(int, coin);
     QFETCH(int, position);
     const quint32 length = quint32(text.size());
-    const quint32 seed = coin < 0
-        ? 12345u
-        : seedWhere([&](Draws &d) { return d.below(2) == coin && 1 + d.below(length - 1) == position; });
+    const quint32 seed = coin < 0 ? 12345u : seedWhere([&](ExpectedDraws &d) {
+        return d.below(2) == coin && 1 + d.below(length - 1) == position;
+    });
     Random random(seed);
     QuestionMaker maker(random);
     // Leftovers of an earlier question must all be replaced.
@@ -241,7 +230,7 @@ void TstQuestionMaker::fillChoices()
     QFETCH(bool, answerDrawn);
     QFETCH(bool, repeat);
     const int value = answer.toInt();
-    const quint32 seed = seedWhere([&](Draws &d) {
+    const quint32 seed = seedWhere([&](ExpectedDraws &d) {
         const ChoiceDraws draws = choiceDraws(d.seed, answer.size());
         const qsizetype at = draws.values.indexOf(value);
         // A drawn answer away from the drawn place shows that the place went unused.
@@ -316,7 +305,7 @@ void TstQuestionMaker::additions()
 {
     const QStringList labels {"Label1", "Label2", "Label3"};
     for (quint32 seed = 1; seed <= 2000; ++seed) {
-        Draws d {seed};
+        ExpectedDraws d {seed};
         const int a = 100 + d.below(9899);
         const int b = 10 + d.below(quint32(a - 10));
         const int k = d.below(3);
@@ -345,7 +334,7 @@ void TstQuestionMaker::subtractions()
     const QStringList labels {"Label16", "Label14", "Label17"};
     bool sawOneDigitHidden = false;
     for (quint32 seed = 1; seed <= 20000; ++seed) {
-        Draws d {seed};
+        ExpectedDraws d {seed};
         const int a = 101 + d.below(9898);
         const int b = 10 + d.below(quint32(a - 10));
         const int k = d.below(3);
@@ -380,7 +369,7 @@ void TstQuestionMaker::multiplications()
     const QStringList labels {"Label21", "Label19", "Label22", "Label24", "Label25"};
     bool sawZeroHidden = false;
     for (quint32 seed = 1; seed <= 20000; ++seed) {
-        Draws d {seed};
+        ExpectedDraws d {seed};
         const int a = 101 + d.below(9898);
         const int b = 10 + d.below(89);
         const int k = d.below(5);
@@ -413,7 +402,7 @@ void TstQuestionMaker::divisions()
 {
     const QStringList labels {"Label27", "Label29", "Label30", "Label33", "Label36", "Label37", "Label32"};
     for (quint32 seed = 1; seed <= 20000; ++seed) {
-        Draws d {seed};
+        ExpectedDraws d {seed};
         const int x = 10 + d.below(89);
         const int y = 10 + d.below(89);
         const int r = d.below(quint32(x));

@@ -11,35 +11,6 @@
 
 namespace tallowin::game {
 
-namespace {
-
-QList<int> shuffled(ExpectedDraws &draws, QList<int> numbers)
-{
-    QList<int> order;
-    for (auto i = numbers.size(); i >= 1; --i)
-        order << numbers.takeAt(draws.below(static_cast<quint32>(i)));
-    return order;
-}
-
-} // namespace
-
-ExpectedTable expectedTable(
-    ExpectedDraws &draws, const QList<int> &tops, const QList<int> &lefts, bool multiply)
-{
-    ExpectedTable table;
-    table.top = shuffled(draws, tops);
-    table.left = shuffled(draws, lefts);
-    for (const int top : table.top) {
-        QList<int> column;
-        for (const int left : table.left) {
-            column << (multiply ? top * left : top + left);
-            table.pool << QString::number(column.last());
-        }
-        table.values << column;
-    }
-    return table;
-}
-
 GameFixture::GameFixture(qint64 clock, const QByteArray &userFile, const QByteArray &machineFile)
     : context {platform, random, temp.paths()}
 {

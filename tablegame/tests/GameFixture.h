@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ExpectedTable.h"
 #include "GameProgram.h"
 #include "ProgramContext.h"
 #include "Random.h"
@@ -19,30 +20,6 @@ namespace tallowin::game {
 
 class TForm1;
 class TForm2;
-
-// The generator's formula worked out independently of the program, for expected draws.
-struct ExpectedDraws
-{
-    quint32 seed;
-    int below(quint32 n)
-    {
-        seed = seed * 134775813u + 1u;
-        return static_cast<int>((static_cast<quint64>(seed) * n) >> 32);
-    }
-};
-
-// A table as the rules should build it from a seed: header orders, values by
-// [column][row] from 0, and the hidden values column by column.
-struct ExpectedTable
-{
-    QList<int> top;
-    QList<int> left;
-    QList<QList<int>> values;
-    QStringList pool;
-};
-
-ExpectedTable expectedTable(
-    ExpectedDraws &draws, const QList<int> &tops, const QList<int> &lefts, bool multiply);
 
 // A game described by its settings rather than by clicks on the settings window.
 struct TableSetup

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameFixture.h"
+#include "ExpectedTable.h"
 #include "Random.h"
 #include "TableGame.h"
 
