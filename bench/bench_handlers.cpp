@@ -190,9 +190,9 @@ void BenchHandlers::drillNextQuestion()
     QuietPlatform platform;
     Random random;
     drill::TForm1 form(ProgramContext {platform, random, paths()});
-    form.OpCount = 1;
-    form.Ops[0] = quint8(kind);
-    form.MultipleChoice = choices;
+    form.Settings.OpCount = 1;
+    form.Settings.Ops[0] = quint8(kind);
+    form.Settings.MultipleChoice = choices;
     RepaintCounter painted(form);
     QBENCHMARK {
         form.NextQuestion();

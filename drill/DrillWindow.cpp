@@ -58,10 +58,10 @@ TForm1::TForm1(const ProgramContext &context, QWidget *parent)
     : QWidget(parent,
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      QuestionMaker(context.random), m_platform(context.platform), m_random(context.random),
+      Questions(context.random), m_platform(context.platform), m_random(context.random),
       m_settingsPaths(context.settingsPaths)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tallowin"));
     setFont(timesFont(16));
     fill(this, windowColour);
@@ -156,12 +156,12 @@ void TForm1::FormCreate()
     m_random.seedFromClock(m_platform.msecsSinceEpoch());
     RightCount = 0;
     WrongCount = 0;
-    setDefaults();
-    Mark = QStringLiteral("?");
-    MarkSpan = 0;
-    MarkPos = 0;
+    Settings.setDefaults();
+    Questions.Mark = QStringLiteral("?");
+    Questions.MarkSpan = 0;
+    Questions.MarkPos = 0;
     RadioGroup1->clear();
-    LoadSettings(*this, m_settingsPaths, m_platform, this);
+    LoadSettings(Settings, m_settingsPaths, m_platform, this);
     showAnswerMode();
     Timer1->setEnabled(true);
     NextQuestion();
@@ -170,14 +170,14 @@ void TForm1::FormCreate()
 
 void TForm1::showAnswerMode()
 {
-    StaticText1->setVisible(!MultipleChoice);
-    Label12->setVisible(TimeLimited);
-    Label13->setVisible(TimeLimited);
+    StaticText1->setVisible(!Settings.MultipleChoice);
+    Label12->setVisible(Settings.TimeLimited);
+    Label13->setVisible(Settings.TimeLimited);
 }
 
 void TForm1::NextQuestion()
 {
-    switch (Ops[m_random.below(OpCount)]) {
+    switch (Settings.Ops[m_random.below(Settings.OpCount)]) {
     case 0:
         AskAddition();
         break;
@@ -191,13 +191,13 @@ void TForm1::NextQuestion()
         AskDivision();
         break;
     }
-    if (MultipleChoice)
+    if (Settings.MultipleChoice)
         FillChoices();
     else
         showTyped(QString());
-    if (TimeLimited) {
-        TimeLeft = TimeLimit;
-        showTimeLeft(TimeLimit);
+    if (Settings.TimeLimited) {
+        TimeLeft = Settings.TimeLimit;
+        showTimeLeft(Settings.TimeLimit);
         Timer1->setEnabled(true);
     }
 }
@@ -205,8 +205,8 @@ void TForm1::NextQuestion()
 void TForm1::showQuestion(const Question &question)
 {
     Panel1->showQuestion(question);
-    RadioGroup1->setCaption(Caption);
-    RadioGroup1->setAccessibleName(SpokenText::choices(Mark));
+    RadioGroup1->setCaption(Questions.Caption);
+    RadioGroup1->setAccessibleName(SpokenText::choices(Questions.Mark));
 }
 
 void TForm1::showTyped(const QString &typed)
@@ -233,49 +233,49 @@ void TForm1::showScore()
 
 void TForm1::AskAddition()
 {
-    showQuestion(QuestionMaker::AskAddition());
+    showQuestion(Questions.AskAddition());
 }
 
 void TForm1::AskSubtraction()
 {
-    showQuestion(QuestionMaker::AskSubtraction());
+    showQuestion(Questions.AskSubtraction());
 }
 
 void TForm1::AskMultiplication()
 {
-    showQuestion(QuestionMaker::AskMultiplication());
+    showQuestion(Questions.AskMultiplication());
 }
 
 void TForm1::AskDivision()
 {
-    showQuestion(QuestionMaker::AskDivision());
+    showQuestion(Questions.AskDivision());
 }
 
 void TForm1::FillChoices()
 {
-    RadioGroup1->setItems(QuestionMaker::FillChoices());
+    RadioGroup1->setItems(Questions.FillChoices());
     RadioGroup1->setItemIndex(0);
 }
 
 void TForm1::CheckAnswer()
 {
     bool right = false;
-    if (MultipleChoice) {
+    if (Settings.MultipleChoice) {
         const int index = RadioGroup1->itemIndex();
-        right = index >= 0 && RadioGroup1->items().value(index) == Answer;
+        right = index >= 0 && RadioGroup1->items().value(index) == Questions.Answer;
     } else {
-        right = StaticText1->text() == Answer;
+        right = StaticText1->text() == Questions.Answer;
     }
     if (right) {
         ++RightCount;
     } else {
         ++WrongCount;
         m_platform.beep();
-        if (ShowAnswer) {
+        if (Settings.ShowAnswer) {
             // A tick while the message is open would judge this question a second
             // time; the countdown waits for the next question instead.
             Timer1->setEnabled(false);
-            m_platform.message(this, QStringLiteral("The answer is ") + Answer);
+            m_platform.message(this, QStringLiteral("The answer is ") + Questions.Answer);
         }
     }
     showScore();
@@ -289,7 +289,7 @@ void TForm1::Button1Click()
 
 void TForm1::Timer1Timer()
 {
-    if (!TimeLimited)
+    if (!Settings.TimeLimited)
         return;
     --TimeLeft;
     showTimeLeft(TimeLeft);
@@ -302,10 +302,10 @@ void TForm1::Timer1Timer()
 
 void TForm1::FormKeyPress(QChar key)
 {
-    if (MultipleChoice)
+    if (Settings.MultipleChoice)
         return;
     if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) {
-        if (StaticText1->text().size() < Answer.size())
+        if (StaticText1->text().size() < Questions.Answer.size())
             showTyped(StaticText1->text() + key);
         Button1->setFocus();
     } else if (key == QChar(8)) {
@@ -320,7 +320,7 @@ void TForm1::FormKeyPress(QChar key)
 
 void TForm1::FormKeyDown(int key)
 {
-    if (!MultipleChoice)
+    if (!Settings.MultipleChoice)
         return;
     int index = RadioGroup1->itemIndex();
     if (key == Qt::Key_Up)
@@ -335,7 +335,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     // A focused button would take Up and Down to move the focus on; while there are
     // choices they move the choice instead, and "Check" keeps the focus for Enter.
-    if (event->type() == QEvent::KeyPress && MultipleChoice) {
+    if (event->type() == QEvent::KeyPress && Settings.MultipleChoice) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             FormKeyDown(key);
@@ -364,7 +364,7 @@ void TForm1::Button3Click()
 {
     Timer1->setEnabled(false);
     {
-        TForm2 dialog(*this, m_platform, this);
+        TForm2 dialog(Settings, m_platform, this);
         m_platform.showModal(&dialog);
     }
     showAnswerMode();
@@ -385,12 +385,12 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    openHelp(m_platform, this, AppDir);
+    openHelp(m_platform, this, Settings.AppDir);
 }
 
 void TForm1::Button2Click()
 {
-    SaveSettings(*this, m_settingsPaths);
+    SaveSettings(Settings, m_settingsPaths);
     close();
 }
 

@@ -25,9 +25,9 @@ class QuestionArea;
 class RadioGroup;
 
 // The drill window: asks one written-out sum after another, takes typed digits or one
-// of four choices, judges, keeps the score and runs the per-question countdown. It holds
-// the drill settings as its own fields; the Options dialog edits them in place.
-class TForm1 : public QWidget, public DrillSettings, public QuestionMaker
+// of four choices, judges, keeps the score and runs the per-question countdown. Its
+// questions come from its QuestionMaker; the Options dialog edits its settings in place.
+class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
@@ -56,6 +56,11 @@ public:
     QLabel *Label12;
     QLabel *Label13; // seconds left
     Timer *Timer1;
+
+    // What the Options dialog edits and what is kept between runs, with the install folder.
+    DrillSettings Settings;
+    // The rules that make each question and know its answer.
+    QuestionMaker Questions;
 
     qint32 RightCount = 0;
     qint32 WrongCount = 0;

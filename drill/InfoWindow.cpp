@@ -26,7 +26,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 TForm3::TForm3(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(ClientWidth, ClientHeight);
     setBackgroundRole(QPalette::Button);

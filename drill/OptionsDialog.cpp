@@ -60,7 +60,7 @@ TForm2::TForm2(DrillSettings &settings, Platform &platform, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_settings(settings), m_platform(platform)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(ClientWidth, ClientHeight);
     setBackgroundRole(QPalette::Button);

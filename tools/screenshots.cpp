@@ -106,8 +106,8 @@ void drillWindows(const SettingsPaths &paths)
     form.show();
     const char *kinds[] = {"addition", "subtraction", "multiplication", "division"};
     for (int kind = 0; kind < 4; ++kind) {
-        form.OpCount = 1;
-        form.Ops[0] = quint8(kind);
+        form.Settings.OpCount = 1;
+        form.Settings.Ops[0] = quint8(kind);
         form.NextQuestion();
         save(&form, QStringLiteral("drill-%1").arg(QLatin1String(kinds[kind])));
     }
@@ -120,7 +120,8 @@ void drillWindows(const SettingsPaths &paths)
     drill::TForm1 chooser(ProgramContext {platform, random, paths});
     chooser.show();
     save(&chooser, QStringLiteral("drill-choices"));
-    chooser.RadioGroup1->setItemIndex(chooser.RadioGroup1->items().indexOf(chooser.Answer) == 0 ? 1 : 0);
+    chooser.RadioGroup1->setItemIndex(
+        chooser.RadioGroup1->items().indexOf(chooser.Questions.Answer) == 0 ? 1 : 0);
     chooser.Button1->click(); // a wrong answer shows the right one
     chooser.Button3->click(); // Options
     chooser.Button4->click(); // Info

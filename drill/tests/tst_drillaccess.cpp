@@ -185,7 +185,7 @@ void TstDrillAccess::namesFollowTheWindow()
     QCOMPARE(nameOf(form.StaticText1), QStringLiteral("your answer: none"));
     QCOMPARE(nameOf(form.Label13), QStringLiteral("Time left: 12 seconds"));
     QCOMPARE(nameOf(form.Label7), QStringLiteral("Right: 0"));
-    const QString answer = form.Answer;
+    const QString answer = form.Questions.Answer;
     type(answer.left(1));
     QCOMPARE(nameOf(form.StaticText1), QStringLiteral("your answer: ") + answer.left(1));
     press(Qt::Key_Backspace);
@@ -194,7 +194,7 @@ void TstDrillAccess::namesFollowTheWindow()
         form.Timer1->tick();
     QCOMPARE(nameOf(form.Label13), QStringLiteral("Time left: 1 second"));
     QCOMPARE(form.Label13->text(), QStringLiteral("1"));
-    type(form.Answer);
+    type(form.Questions.Answer);
     press(Qt::Key_Return);
     QCOMPARE(nameOf(form.Label7), QStringLiteral("Right: 1"));
     QCOMPARE(nameOf(form.Label9), QStringLiteral("Wrong: 0"));
@@ -211,8 +211,8 @@ void TstDrillAccess::choicesAndControlsAreNamed()
     QCOMPARE(form.Button5->text(), QStringLiteral("?"));
     QCOMPARE(nameOf(form.Button1), QStringLiteral("Check"));
     QCOMPARE(nameOf(form.Panel2), QStringLiteral("Score"));
-    QCOMPARE(nameOf(form.RadioGroup1), SpokenText::choices(form.Mark));
-    QCOMPARE(form.RadioGroup1->caption(), form.Caption);
+    QCOMPARE(nameOf(form.RadioGroup1), SpokenText::choices(form.Questions.Mark));
+    QCOMPARE(form.RadioGroup1->caption(), form.Questions.Caption);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(nameOf(form.RadioGroup1->button(i)), form.RadioGroup1->items().at(i));
     QAccessibleInterface *chosen = QAccessible::queryAccessibleInterface(form.RadioGroup1->button(0));
@@ -235,7 +235,7 @@ void TstDrillAccess::keyboardAloneToAScore()
     TForm1 &form = *drill.form;
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     for (int i = 0; i < 3; ++i) {
-        type(form.Answer);
+        type(form.Questions.Answer);
         press(Qt::Key_Return);
     }
     QCOMPARE(form.Label7->text(), QStringLiteral("3"));
@@ -258,14 +258,14 @@ void TstDrillAccess::keyboardAloneToAScore()
     tabTo(form.Button3);
     press(Qt::Key_Space);
     QVERIFY(optionsSeen);
-    QVERIFY(form.MultipleChoice);
+    QVERIFY(form.Settings.MultipleChoice);
     // The desktop gives the focus back to the drill when the dialog has closed.
     form.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &form);
     QCOMPARE(QApplication::focusWidget(), form.Button1);
 
     // The answer is the first choice or further down: Down until it is chosen, then Enter.
-    const int answerAt = int(form.RadioGroup1->items().indexOf(form.Answer));
+    const int answerAt = int(form.RadioGroup1->items().indexOf(form.Questions.Answer));
     QVERIFY(answerAt >= 0);
     for (int i = 0; i < answerAt; ++i)
         press(Qt::Key_Down);

@@ -45,7 +45,7 @@ struct Drill : DrillFixture
 void playAnswerAndExit(Drill &drill)
 {
     TForm1 *form = drill.form.get();
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{1,2}$")).match(form->Answer).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{1,2}$")).match(form->Questions.Answer).hasMatch());
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->RightCount + form->WrongCount, 1);
     drill.platform.whenModal([](QDialog *dialog) { static_cast<TForm2 *>(dialog)->Button2->click(); });
@@ -158,15 +158,15 @@ void TstDrillHostileSettings::storedValue()
     QFETCH(QString, expected);
     QFETCH(QString, message);
     Drill drill(file);
-    QCOMPARE(describe(*drill.form), expected);
+    QCOMPARE(describe(drill.form->Settings), expected);
     QCOMPARE(drill.platform.messages, message.isEmpty() ? QStringList() : QStringList {message});
     if (!message.isEmpty())
         QCOMPARE(drill.platform.messageOwners.value(0), drill.form.get());
     drill.platform.messages.clear();
-    const QString leaving = describe(*drill.form);
+    const QString leaving = describe(drill.form->Settings);
     playAnswerAndExit(drill);
     drill.start();
-    QCOMPARE(describe(*drill.form), leaving);
+    QCOMPARE(describe(drill.form->Settings), leaving);
     QCOMPARE(drill.platform.messages.filter(QStringLiteral("cannot be read")), QStringList());
 }
 
@@ -214,12 +214,12 @@ void TstDrillHostileSettings::damagedFile()
     QFETCH(QString, expected);
     QFETCH(bool, backedUp);
     Drill drill(file);
-    QCOMPARE(describe(*drill.form), expected);
+    QCOMPARE(describe(drill.form->Settings), expected);
     QCOMPARE(drill.platform.messages, QStringList());
     QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
     QCOMPARE(QFileInfo::exists(drill.temp.userFile() + QLatin1String(".bak")), backedUp);
     drill.start();
-    QCOMPARE(describe(*drill.form), expected);
+    QCOMPARE(describe(drill.form->Settings), expected);
     QCOMPARE(drill.platform.messages, QStringList());
     QVERIFY(drill.temp.readUserFile().startsWith("Windows Registry Editor Version 5.00\n"));
 }
@@ -251,10 +251,10 @@ void TstDrillHostileSettings::unusablePlace()
     const QStringList before = filesIn(folder);
 
     drill.start();
-    QCOMPARE(describe(*drill.form), expected);
+    QCOMPARE(describe(drill.form->Settings), expected);
     QCOMPARE(drill.platform.messages, QStringList());
-    QVERIFY(!SaveSettings(*drill.form, drill.temp.paths()));
-    drill.form->ShowAnswer = false;
+    QVERIFY(!SaveSettings(drill.form->Settings, drill.temp.paths()));
+    drill.form->Settings.ShowAnswer = false;
     QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
     QVERIFY(!drill.form->isVisible());
     QCOMPARE(drill.platform.messages, QStringList());
@@ -278,11 +278,11 @@ void TstDrillHostileSettings::failedWriteKeepsTheOldFile()
     Drill drill(old);
     const QString folder = QFileInfo(drill.temp.userFile()).absolutePath();
     const QStringList before = filesIn(folder);
-    drill.form->ShowAnswer = false;
+    drill.form->Settings.ShowAnswer = false;
     {
         // Files may grow to 200 bytes: too few for the new settings.
         const FullDisk full(200);
-        QVERIFY(!SaveSettings(*drill.form, drill.temp.paths()));
+        QVERIFY(!SaveSettings(drill.form->Settings, drill.temp.paths()));
         QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
     }
     QVERIFY(!drill.form->isVisible());
@@ -310,7 +310,7 @@ void TstDrillHostileSettings::otherProgramBetweenLoadAndSave()
         + valueLine("interval", dword(1)) + valueLine("intv", dword(12)) + valueLine("tops", dword(0x3FF))
         + valueLine("lefts", dword(0x15));
     Drill drill(userSection + valueLine("timelimit", dword(40)) + valueLine("ops", "hex:03,02,01,00"));
-    drill.form->ShowAnswer = false;
+    drill.form->Settings.ShowAnswer = false;
     const QString file = drill.temp.userFile();
 
     if (meanwhile == QLatin1String("table game")) {

@@ -80,7 +80,7 @@ public:
     int optionsChanged() const { return m_optionsAccepted; }
 
 private:
-    const DrillSettings &settings() const { return *m_form; }
+    const DrillSettings &settings() const { return m_form->Settings; }
 
     // A hand-edited file that the program must cope with: any number for any value.
     void writeStartingSettings()
@@ -160,7 +160,7 @@ private:
                 m_shadow.FillChoices();
             ++m_asked;
         }
-        if (m_shadow.Answer != m_form->Answer)
+        if (m_shadow.Answer != m_form->Questions.Answer)
             fail(QStringLiteral("the question on show is not the one drawn last"));
     }
 
@@ -198,8 +198,9 @@ private:
     {
         log(QLatin1String("message \"") + text + QLatin1Char('"'));
         if (text.startsWith(QLatin1String("The answer is "))) {
-            if (text != QLatin1String("The answer is ") + m_form->Answer)
-                fail(QStringLiteral("the message names another answer than %1").arg(m_form->Answer));
+            if (text != QLatin1String("The answer is ") + m_form->Questions.Answer)
+                fail(
+                    QStringLiteral("the message names another answer than %1").arg(m_form->Questions.Answer));
             // The question judged is still on show until the message closes.
             checkQuestionCount(0);
         }
@@ -330,17 +331,18 @@ private:
     void answer(bool right)
     {
         TForm1 *form = m_form.get();
-        QString given = form->Answer;
+        QString given = form->Questions.Answer;
         if (!right) {
             const int place = m_dice.below(int(given.size()));
             given[place] = QChar('0' + (given.at(place).digitValue() + 1 + m_dice.below(9)) % 10);
         }
-        log(QStringLiteral("%1 answer %2 (asked %3)").arg(right ? "right" : "wrong", given, form->Answer));
+        log(QStringLiteral("%1 answer %2 (asked %3)")
+                .arg(right ? "right" : "wrong", given, form->Questions.Answer));
         const int rightBefore = form->RightCount;
         const int wrongBefore = form->WrongCount;
         QWindow *handle = form->windowHandle();
-        if (form->MultipleChoice) {
-            const int answerAt = int(form->RadioGroup1->items().indexOf(form->Answer));
+        if (form->Settings.MultipleChoice) {
+            const int answerAt = int(form->RadioGroup1->items().indexOf(form->Questions.Answer));
             const int index = right ? answerAt : (answerAt + 1 + m_dice.below(3)) % 4;
             if (QRadioButton *choice = form->RadioGroup1->button(index))
                 clickWidget(choice);
@@ -379,7 +381,8 @@ private:
     // Ticks until the question times out, or a few.
     void tickBurst()
     {
-        const int ticks = m_dice.percent(40) && m_form->TimeLimited ? m_form->TimeLeft : 1 + m_dice.below(5);
+        const int ticks
+            = m_dice.percent(40) && m_form->Settings.TimeLimited ? m_form->TimeLeft : 1 + m_dice.below(5);
         log(QStringLiteral("%1 ticks").arg(ticks));
         for (int i = 0; i < ticks && !stopped() && m_form->isVisible(); ++i)
             tick(false);
@@ -389,7 +392,8 @@ private:
     {
         if (logged)
             log(QStringLiteral("tick"));
-        const bool timesOut = m_form->Timer1->isEnabled() && m_form->TimeLimited && m_form->TimeLeft == 1;
+        const bool timesOut
+            = m_form->Timer1->isEnabled() && m_form->Settings.TimeLimited && m_form->TimeLeft == 1;
         const int judged = judgedNow();
         for (const QPointer<Timer> &timer : m_platform->timers) {
             if (timer)
@@ -446,44 +450,48 @@ private:
                     .arg(form->RightCount)
                     .arg(form->WrongCount));
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
-        if (!digits.match(form->Answer).hasMatch())
-            return fail(QStringLiteral("the answer \"%1\" is not one or two digits").arg(form->Answer));
+        if (!digits.match(form->Questions.Answer).hasMatch())
+            return fail(
+                QStringLiteral("the answer \"%1\" is not one or two digits").arg(form->Questions.Answer));
         const QStringList items = form->RadioGroup1->items();
-        if (form->MultipleChoice) {
+        if (form->Settings.MultipleChoice) {
             const QSet<QString> distinct(items.begin(), items.end());
             bool sameLength = true;
             for (const QString &item : items)
-                sameLength = sameLength && item.size() == form->Answer.size();
-            if (items.size() != 4 || distinct.size() != 4 || items.count(form->Answer) != 1 || !sameLength)
+                sameLength = sameLength && item.size() == form->Questions.Answer.size();
+            if (items.size() != 4 || distinct.size() != 4 || items.count(form->Questions.Answer) != 1
+                || !sameLength)
                 return fail(QStringLiteral("choices %1 for the answer %2")
-                        .arg(items.join(QLatin1Char(',')), form->Answer));
+                        .arg(items.join(QLatin1Char(',')), form->Questions.Answer));
             if (form->StaticText1->isVisible())
                 return fail(QStringLiteral("typed digits on show in multiple-choice mode"));
         } else {
             if (!items.isEmpty())
                 return fail(QStringLiteral("choices on show in typed mode"));
-            if (!form->StaticText1->isVisible() || form->StaticText1->text().size() > form->Answer.size())
+            if (!form->StaticText1->isVisible()
+                || form->StaticText1->text().size() > form->Questions.Answer.size())
                 return fail(QStringLiteral("typed digits \"%1\" for the answer %2")
-                        .arg(form->StaticText1->text(), form->Answer));
+                        .arg(form->StaticText1->text(), form->Questions.Answer));
         }
-        if (form->Label12->isVisible() != form->TimeLimited
-            || form->Label13->isVisible() != form->TimeLimited)
+        if (form->Label12->isVisible() != form->Settings.TimeLimited
+            || form->Label13->isVisible() != form->Settings.TimeLimited)
             return fail(QStringLiteral("the countdown's labels do not follow the time limit"));
-        if (form->TimeLimited) {
+        if (form->Settings.TimeLimited) {
             if (!form->Timer1->isEnabled())
                 return fail(QStringLiteral("a timed question without its countdown"));
-            if (form->TimeLeft < 1 || form->TimeLeft > form->TimeLimit
+            if (form->TimeLeft < 1 || form->TimeLeft > form->Settings.TimeLimit
                 || form->Label13->text() != QString::number(form->TimeLeft))
                 return fail(QStringLiteral("%1 seconds left of %2, shown as %3")
                         .arg(form->TimeLeft)
-                        .arg(form->TimeLimit)
+                        .arg(form->Settings.TimeLimit)
                         .arg(form->Label13->text()));
         }
-        if (form->OpCount < 1 || form->OpCount > 4 || form->TimeLimit < 5 || form->TimeLimit > 999)
-            return fail(QStringLiteral("settings the drill cannot use: ") + describe(*form));
-        for (int i = 0; i < form->OpCount; ++i) {
-            if (form->Ops[i] > 3)
-                return fail(QStringLiteral("an unknown kind in use: ") + describe(*form));
+        if (form->Settings.OpCount < 1 || form->Settings.OpCount > 4 || form->Settings.TimeLimit < 5
+            || form->Settings.TimeLimit > 999)
+            return fail(QStringLiteral("settings the drill cannot use: ") + describe(form->Settings));
+        for (int i = 0; i < form->Settings.OpCount; ++i) {
+            if (form->Settings.Ops[i] > 3)
+                return fail(QStringLiteral("an unknown kind in use: ") + describe(form->Settings));
         }
     }
 

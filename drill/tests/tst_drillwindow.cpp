@@ -73,7 +73,7 @@ public:
     // A wrong answer of the current question's length.
     QString wrongAnswer() const
     {
-        QString wrong = form->Answer;
+        QString wrong = form->Questions.Answer;
         wrong[0] = wrong.at(0) == QLatin1Char('9') ? QLatin1Char('1') : QChar(wrong.at(0).unicode() + 1);
         return wrong;
     }
@@ -169,14 +169,14 @@ void TstDrillWindow::firstQuestionFollowsTheDraws()
     QCOMPARE(area->Panel3->isVisibleTo(area), kind >= 1);
     QCOMPARE(area->Panel4->isVisibleTo(area), kind >= 2);
     QCOMPARE(area->Panel5->isVisibleTo(area), kind >= 3);
-    QCOMPARE(drill.form->RadioGroup1->caption(), drill.form->Caption);
+    QCOMPARE(drill.form->RadioGroup1->caption(), drill.form->Questions.Caption);
 }
 
 void TstDrillWindow::typedDigits()
 {
     Drill drill(stored(false, false));
     TForm1 &form = *drill.form;
-    form.Answer = QStringLiteral("47");
+    form.Questions.Answer = QStringLiteral("47");
     form.Button3->setFocus();
     drill.type(QStringLiteral("4"));
     QCOMPARE(form.StaticText1->text(), QStringLiteral("4"));
@@ -217,7 +217,7 @@ void TstDrillWindow::typedJudging()
     QFETCH(bool, right);
     Drill drill(stored(false, false));
     drill.check(); // one answer already counted, to see the counts move from there
-    drill.form->Answer = answer;
+    drill.form->Questions.Answer = answer;
     drill.type(typed);
     const QString before = drill.score();
     QString scoreWhileOpen;
@@ -284,8 +284,8 @@ void TstDrillWindow::multipleChoiceJudging()
     Drill drill(stored(true, false));
     TForm1 &form = *drill.form;
     const QStringList items = form.RadioGroup1->items();
-    QCOMPARE(items.count(form.Answer), 1);
-    const int answerAt = int(items.indexOf(form.Answer));
+    QCOMPARE(items.count(form.Questions.Answer), 1);
+    const int answerAt = int(items.indexOf(form.Questions.Answer));
     int chosen = 0;
     if (pick == QLatin1String("answer"))
         chosen = answerAt;
@@ -318,7 +318,7 @@ void TstDrillWindow::countdownTimesOut()
     }
     QCOMPARE(drill.score(), QStringLiteral("0/0/0"));
     if (typeAnswer)
-        drill.type(form.Answer);
+        drill.type(form.Questions.Answer);
     QString countdownWhileOpen;
     drill.platform.onMessage = [&](const QString &) {
         countdownWhileOpen = form.Label13->text();
@@ -359,7 +359,7 @@ void TstDrillWindow::infoPausesTheCountdown()
         QTest::mouseClick(static_cast<TForm3 *>(window)->Button1, Qt::LeftButton);
     });
     QTest::mouseClick(form.Button4, Qt::LeftButton);
-    QCOMPARE(drill.platform.modalWindows, QStringList {QStringLiteral("Form3")});
+    QCOMPARE(drill.platform.modalWindows, QStringList {QStringLiteral("TForm3")});
     QCOMPARE(form.Label13->text(), QStringLiteral("3"));
     drill.tick();
     QCOMPARE(form.Label13->text(), QStringLiteral("2"));
@@ -380,13 +380,13 @@ void TstDrillWindow::optionsReplacesTheQuestion()
     Drill drill(stored(false, true, 5));
     TForm1 &form = *drill.form;
     drill.tick(2);
-    drill.type(form.Answer.left(1));
+    drill.type(form.Questions.Answer.left(1));
     const quint32 seedBefore = drill.random.seed();
     drill.platform.whenModal([](QDialog *window) {
         QTest::mouseClick(static_cast<TForm2 *>(window)->Button2, Qt::LeftButton); // Cancel
     });
     QTest::mouseClick(form.Button3, Qt::LeftButton);
-    QCOMPARE(drill.platform.modalWindows, QStringList {QStringLiteral("Form2")});
+    QCOMPARE(drill.platform.modalWindows, QStringList {QStringLiteral("TForm2")});
     QCOMPARE(drill.score(), QStringLiteral("0/0/0")); // dropped unjudged
     QCOMPARE(form.StaticText1->text(), QString());
     QVERIFY(drill.random.seed() != seedBefore); // a fresh question was drawn
@@ -405,7 +405,7 @@ void TstDrillWindow::optionsChangesTheAnswerMode()
         QTest::mouseClick(options->Button1, Qt::LeftButton);
     });
     QTest::mouseClick(form.Button3, Qt::LeftButton);
-    QVERIFY(form.MultipleChoice);
+    QVERIFY(form.Settings.MultipleChoice);
     QVERIFY(!form.StaticText1->isVisible());
     QCOMPARE(form.RadioGroup1->items().size(), 4);
     QVERIFY(!form.Label12->isVisible());
@@ -418,21 +418,21 @@ void TstDrillWindow::optionsChangesTheAnswerMode()
 void TstDrillWindow::onlyExitStoresTheSettings()
 {
     Drill drill;
-    drill.form->MultipleChoice = true;
+    drill.form->Settings.MultipleChoice = true;
     drill.form->close(); // the close box
     QVERIFY(drill.temp.readUserFile().isEmpty());
 
     drill.start();
-    QVERIFY(!drill.form->MultipleChoice);
-    drill.form->MultipleChoice = true;
-    drill.form->TimeLimit = 12;
+    QVERIFY(!drill.form->Settings.MultipleChoice);
+    drill.form->Settings.MultipleChoice = true;
+    drill.form->Settings.TimeLimit = 12;
     QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
     QVERIFY(!drill.form->isVisible());
     QVERIFY(drill.temp.readUserFile().contains("\"multc\"=dword:00000001"));
 
     drill.start();
-    QVERIFY(drill.form->MultipleChoice);
-    QCOMPARE(drill.form->TimeLimit, 12);
+    QVERIFY(drill.form->Settings.MultipleChoice);
+    QCOMPARE(drill.form->Settings.TimeLimit, 12);
     QCOMPARE(drill.form->RadioGroup1->items().size(), 4);
 }
 

@@ -482,8 +482,8 @@ void TstOptionsDialog::textThatIsNoNumberIsNoTimeLimit()
 void TstOptionsDialog::centredOverTheDrillWindowAtEveryOpening_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("Options") << "Form2";
-    QTest::newRow("Info") << "Form3";
+    QTest::newRow("Options") << "TForm2";
+    QTest::newRow("Info") << "TForm3";
 }
 
 void TstOptionsDialog::centredOverTheDrillWindowAtEveryOpening()
@@ -495,7 +495,7 @@ void TstOptionsDialog::centredOverTheDrillWindowAtEveryOpening()
         m_platform->whenModal(
             [&](QDialog *shown) { offCentre = shown->geometry().center() - m_owner->geometry().center(); });
         std::unique_ptr<QDialog> dialog;
-        if (window == QLatin1String("Form2"))
+        if (window == QLatin1String("TForm2"))
             dialog = std::make_unique<TForm2>(m_settings, *m_platform, m_owner.get());
         else
             dialog = std::make_unique<TForm3>(m_owner.get());
@@ -552,7 +552,7 @@ void TstOptionsDialog::infoWindowClosesOnOk()
     TForm3 info(m_owner.get());
     QCOMPARE(m_platform->showModal(&info), int(QDialog::Accepted));
     QVERIFY(!openAfterOk);
-    QCOMPARE(m_platform->modalWindows, QStringList {QStringLiteral("Form3")});
+    QCOMPARE(m_platform->modalWindows, QStringList {QStringLiteral("TForm3")});
 }
 
 QTEST_MAIN(TstOptionsDialog)
