@@ -246,15 +246,26 @@ void TstWindowLayout::panelsAndMenus()
     }
 }
 
-// The operation box's drop-down list is a list view with scroll bars; it is not made
-// before the player opens it, and then shows the box's own letters.
+// The operation box's drop-down list is a list view with scroll bars. A box with a font
+// of its own builds it at once, so the box takes the window's font; then the list waits
+// until the player opens it, wherever Qt itself waits (Qt 6.8 builds it for any box as soon
+// as the box has a current item). Opened, it shows the box's own letters.
 void TstWindowLayout::operationListBuiltWhenOpened()
 {
     GameFixture fixture;
     TForm2 *settings = fixture.settings();
     fixture.program->show();
     QVERIFY(QTest::qWaitForWindowExposed(settings));
-    QCOMPARE(settings->ComboBox1->findChild<QAbstractItemView *>(), nullptr);
+    QVERIFY(!settings->ComboBox1->testAttribute(Qt::WA_SetFont));
+
+    QWidget plainWindow;
+    auto *plain = new QComboBox(&plainWindow);
+    plain->addItems({QStringLiteral("+"), QStringLiteral("x")});
+    plain->setCurrentIndex(1);
+    plainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plainWindow));
+    if (!plain->findChild<QAbstractItemView *>())
+        QCOMPARE(settings->ComboBox1->findChild<QAbstractItemView *>(), nullptr);
 
     QTest::mouseClick(settings->ComboBox1, Qt::LeftButton);
     auto *list = settings->ComboBox1->findChild<QAbstractItemView *>();
