@@ -43,8 +43,15 @@ education | games) ;;
 *) fail "Section is '$(field Section)'" ;;
 esac
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
-    [[ ",$depends," == *[,\ ]"$needed"[\ ,\(]* ]] || fail "Depends lacks $needed: $depends"
+# Each entry is one package; where Debian releases name it differently (Debian 13 renamed
+# the Qt core library for its 64-bit time), any of the names separated by | will do.
+for needed in libqt6widgets6 'libqt6core6|libqt6core6t64' qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+    found=no
+    IFS='|' read -ra names <<< "$needed"
+    for name in "${names[@]}"; do
+        [[ ",$depends," == *[,\ ]"$name"[\ ,\(]* ]] && found=yes
+    done
+    [ "$found" = yes ] || fail "Depends lacks $needed: $depends"
 done
 recommends=$(field Recommends)
 [[ "$recommends" == *xchm* ]] || fail "Recommends lacks a help viewer: $recommends"
