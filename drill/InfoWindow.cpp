@@ -3,6 +3,7 @@
 
 #include "InfoWindow.h"
 
+#include "EnterKey.h"
 #include "Fonts.h"
 
 #include <QLabel>
@@ -54,6 +55,7 @@ TForm3::TForm3(QWidget *owner)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 216, 81, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    EnterKey::pressFocusedButton(this);
 }
 
 void TForm3::Button1Click()

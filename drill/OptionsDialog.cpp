@@ -5,6 +5,7 @@
 
 #include "DigitKeyFilter.h"
 #include "DrillSettings.h"
+#include "EnterKey.h"
 #include "Fonts.h"
 #include "OptionsEntries.h"
 #include "Platform.h"
@@ -48,7 +49,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
-    // Enter must not press a button that has not been chosen.
+    // Enter presses only the button that has the focus, never one the dialog picks.
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -94,6 +95,7 @@ TForm2::TForm2(DrillSettings &settings, Platform &platform, QWidget *owner)
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    EnterKey::pressFocusedButton(this);
 
     FormCreate();
 }

@@ -3,6 +3,7 @@
 
 #include "InfoWindow.h"
 
+#include "EnterKey.h"
 #include "Fonts.h"
 #include "WindowLook.h"
 
@@ -51,6 +52,7 @@ TForm3::TForm3(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 209, 81, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    EnterKey::pressFocusedButton(this);
 }
 
 void TForm3::Button1Click()

@@ -4,6 +4,7 @@
 #include "SettingsWindow.h"
 
 #include "DigitKeyFilter.h"
+#include "EnterKey.h"
 #include "Fonts.h"
 #include "GameOutcome.h"
 #include "GameSettingsStorage.h"
@@ -157,6 +158,7 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     Button2->setAutoDefault(false);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
+    EnterKey::pressFocusedButton(this);
     placeClientArea(this, MainMenu1, ClientArea, clientSize);
     FormCreate();
 }

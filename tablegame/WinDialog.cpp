@@ -3,10 +3,12 @@
 
 #include "WinDialog.h"
 
+#include "EnterKey.h"
 #include "Fonts.h"
 #include "WindowLook.h"
 #include "WrapButton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -55,6 +57,7 @@ TForm4::TForm4(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+    EnterKey::pressFocusedButton(this);
 }
 
 void TForm4::choose(GameOutcome outcome)
@@ -85,6 +88,16 @@ void TForm4::showEvent(QShowEvent *event)
         m_placed = true;
     }
     QDialog::showEvent(event);
+}
+
+void TForm4::keyPressEvent(QKeyEvent *event)
+{
+    // The dialog has no Cancel: Escape would end the table just won without a choice.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tallowin::game

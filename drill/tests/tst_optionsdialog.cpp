@@ -8,6 +8,7 @@
 #include "SettingsStorage.h"
 #include "TestPlatform.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -50,6 +51,34 @@ void tickKinds(TForm2 &dialog, const QString &pattern)
     QCheckBox *const boxes[] = {dialog.CheckBox1, dialog.CheckBox2, dialog.CheckBox3, dialog.CheckBox4};
     for (int i = 0; i < 4; ++i)
         setTicked(boxes[i], pattern.at(i) != QLatin1Char('-'));
+}
+
+// How the player presses a button: a click, or the focus on it and a key.
+void addPressColumns()
+{
+    QTest::addColumn<int>("key"); // 0: a click
+    QTest::addColumn<int>("modifiers");
+}
+
+void addPressRows(const char *button)
+{
+    QTest::addRow("click %s", button) << 0 << 0;
+    QTest::addRow("Return on %s", button) << int(Qt::Key_Return) << 0;
+    QTest::addRow("keypad Enter on %s", button) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void press(QPushButton *button, int key, int modifiers)
+{
+    if (key == 0) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    button->window()->activateWindow();
+    // A dialog counts as active with its owner; the focus needs it active itself.
+    QTRY_COMPARE(QApplication::activeWindow(), button->window());
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 }
 
 QString ticks(const TForm2 &dialog)
@@ -95,6 +124,8 @@ private Q_SLOTS:
     void leavingWithoutOkWritesNothing_data();
     void leavingWithoutOkWritesNothing();
     void enterDoesNotPressOk();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void secondsBoxTakesOnlyThreeDigits_data();
     void secondsBoxTakesOnlyThreeDigits();
     void textThatIsNoNumberIsNoTimeLimit();
@@ -102,6 +133,7 @@ private Q_SLOTS:
     void centredOverTheDrillWindowAtEveryOpening();
 
     void infoWindow();
+    void infoWindowClosesOnOk_data();
     void infoWindowClosesOnOk();
 
 private:
@@ -430,6 +462,45 @@ void TstOptionsDialog::enterDoesNotPressOk()
     QCOMPARE(m_platform->messages, QStringList());
 }
 
+void TstOptionsDialog::enterPressesTheFocusedButton_data()
+{
+    addPressColumns();
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Return on OK") << int(Qt::Key_Return) << 0 << true;
+    QTest::newRow("keypad Enter on OK") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Return on Cancel") << int(Qt::Key_Return) << 0 << false;
+    QTest::newRow("keypad Enter on Cancel") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+}
+
+// A button that has the focus is pressed by Enter as by Space or a click: OK writes the
+// entries and closes, Cancel closes and writes nothing.
+void TstOptionsDialog::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, ok);
+    bool closed = false;
+    m_platform->whenModal([&](QDialog *window) {
+        auto *dialog = static_cast<TForm2 *>(window);
+        tickKinds(*dialog, QStringLiteral("-s-d"));
+        setTicked(dialog->CheckBox7, true);
+        press(ok ? dialog->Button1 : dialog->Button2, key, modifiers);
+        closed = !dialog->isVisible();
+    });
+    TForm2 dialog(m_settings, *m_platform, m_owner.get());
+    const int result = m_platform->showModal(&dialog);
+    QVERIFY(closed);
+    QCOMPARE(result, int(ok ? QDialog::Accepted : QDialog::Rejected));
+    DrillSettings expected;
+    if (ok) {
+        expected.OpCount = 2;
+        expected.Ops = {1, 3, 2, 3};
+        expected.MultipleChoice = true;
+    }
+    QCOMPARE(describe(m_settings), describe(expected));
+    QCOMPARE(m_platform->messages, QStringList());
+}
+
 void TstOptionsDialog::secondsBoxTakesOnlyThreeDigits_data()
 {
     QTest::addColumn<QString>("typed");
@@ -542,11 +613,19 @@ void TstOptionsDialog::infoWindow()
     }
 }
 
+void TstOptionsDialog::infoWindowClosesOnOk_data()
+{
+    addPressColumns();
+    addPressRows("OK");
+}
+
 void TstOptionsDialog::infoWindowClosesOnOk()
 {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     bool openAfterOk = true;
     m_platform->whenModal([&](QDialog *window) {
-        QTest::mouseClick(static_cast<TForm3 *>(window)->Button1, Qt::LeftButton);
+        press(static_cast<TForm3 *>(window)->Button1, key, modifiers);
         openAfterOk = window->isVisible();
     });
     TForm3 info(m_owner.get());

@@ -89,6 +89,9 @@ private Q_SLOTS:
     void pastedTextIsRefused();
     void leavingTheTableReturnsToSettings_data();
     void leavingTheTableReturnsToSettings();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void helpAndInfo_data();
     void helpAndInfo();
 };
 
@@ -364,8 +367,66 @@ void TstSettingsWindow::leavingTheTableReturnsToSettings()
     QVERIFY(fixture.temp.readUserFile().contains(dword("tops", 7))); // nothing stored yet
 }
 
+void TstSettingsWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("result"); // "game", "closed" or "nothing"
+    const int keypad = int(Qt::KeypadModifier);
+    QTest::newRow("Return on Start game") << "Button1" << int(Qt::Key_Return) << 0 << "game";
+    QTest::newRow("keypad Enter on Start game") << "Button1" << int(Qt::Key_Enter) << keypad << "game";
+    QTest::newRow("Return on Exit") << "Button2" << int(Qt::Key_Return) << 0 << "closed";
+    QTest::newRow("keypad Enter on Exit") << "Button2" << int(Qt::Key_Enter) << keypad << "closed";
+    // Neither button is the window's default: Enter elsewhere presses nothing.
+    QTest::newRow("Return on a number box") << "CheckBox23" << int(Qt::Key_Return) << 0 << "nothing";
+    QTest::newRow("Return on the undo box") << "CheckBox1" << int(Qt::Key_Return) << 0 << "nothing";
+    QTest::newRow("keypad Enter in the seconds box") << "Edit1" << int(Qt::Key_Enter) << keypad << "nothing";
+    QTest::newRow("Return on the operation") << "ComboBox1" << int(Qt::Key_Return) << 0 << "nothing";
+    QTest::newRow("Shift+Return on Start game")
+        << "Button1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "nothing";
+}
+
+void TstSettingsWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, result);
+    GameFixture fixture;
+    TForm2 *settings = fixture.settings();
+    QSignalSpy finished(fixture.program.get(), &GameProgram::finished);
+    fixture.program->show();
+    fixture.platform.whenModal([](QDialog *table) { table->close(); });
+    auto *control = settings->findChild<QWidget *>(focus);
+    QVERIFY(control);
+    settings->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(settings));
+    control->setFocus();
+    QVERIFY(control->hasFocus());
+    const bool ticked = settings->CheckBox1->isChecked();
+    QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fixture.platform.modalWindows,
+        result == QLatin1String("game") ? QStringList {QStringLiteral("TForm1")} : QStringList());
+    QCOMPARE(finished.count(), result == QLatin1String("closed") ? 1 : 0);
+    QCOMPARE(settings->isVisible(), result != QLatin1String("closed"));
+    QCOMPARE(settings->CheckBox1->isChecked(), ticked);
+    QCOMPARE(fixture.platform.messages, QStringList());
+}
+
+void TstSettingsWindow::helpAndInfo_data()
+{
+    QTest::addColumn<int>("key"); // 0: OK is clicked
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("click on OK") << 0 << 0;
+    QTest::newRow("Return on OK") << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter on OK") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
 void TstSettingsWindow::helpAndInfo()
 {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     GameFixture fixture(
         0, {}, "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n\"AppPath\"=\"/opt/tallowin\"\n");
     TForm2 *settings = fixture.settings();
@@ -386,7 +447,15 @@ void TstSettingsWindow::helpAndInfo()
         QVERIFY(info->Label3->text().startsWith(QLatin1String("internet site:  ")));
         QVERIFY(info->Label4->text().startsWith(QLatin1String("e-mail:  ")));
         QVERIFY(info->Label5->text().contains(QLatin1String("Zorvane")));
-        QTest::mouseClick(info->Button1, Qt::LeftButton);
+        if (key == 0) {
+            QTest::mouseClick(info->Button1, Qt::LeftButton);
+        } else {
+            info->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(info));
+            info->Button1->setFocus();
+            QVERIFY(info->Button1->hasFocus());
+            QTest::keyClick(info->Button1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
         closedByOk = !info->isVisible();
     });
     settings->About1->trigger();

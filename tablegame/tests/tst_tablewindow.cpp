@@ -45,7 +45,16 @@ public:
     TestPlatform inner;
 };
 
-enum class WinChoice { NewSettings, SameSettings, ExitGame, Escape, CloseBox };
+enum class WinChoice {
+    NewSettings,
+    SameSettings,
+    ExitGame,
+    ReturnOnSame,
+    EnterOnNew,
+    ReturnOnExit,
+    EscapeThenNew,
+    CloseBox
+};
 
 const QList<int> oneToThree {1, 2, 3};
 
@@ -54,6 +63,15 @@ void tickNumbers(const std::array<QCheckBox *, 10> &boxes, const QList<int> &num
 {
     for (int k = 1; k <= 10; ++k)
         boxes[k - 1]->setChecked(numbers.contains(k));
+}
+
+// Gives a control the keyboard focus, its window becoming the active one.
+void focusOn(QWidget *control)
+{
+    control->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(control->window()));
+    control->setFocus();
+    QVERIFY(control->hasFocus());
 }
 
 } // namespace
@@ -291,7 +309,11 @@ void TstTableWindow::winOutcomes_data()
     QTest::newRow("play with new settings") << WinChoice::NewSettings << 0;
     QTest::newRow("play with same settings") << WinChoice::SameSettings << 1;
     QTest::newRow("exit game") << WinChoice::ExitGame << 2;
-    QTest::newRow("escape") << WinChoice::Escape << 3;
+    QTest::newRow("Return on play with same settings") << WinChoice::ReturnOnSame << 1;
+    QTest::newRow("keypad Enter on play with new settings") << WinChoice::EnterOnNew << 0;
+    QTest::newRow("Return on exit game") << WinChoice::ReturnOnExit << 2;
+    // Escape is no way out of the dialog: it has no Cancel, only its three buttons.
+    QTest::newRow("escape, then play with new settings") << WinChoice::EscapeThenNew << 0;
     QTest::newRow("close box") << WinChoice::CloseBox << 3;
 }
 
@@ -326,8 +348,26 @@ void TstTableWindow::winOutcomes()
         case WinChoice::ExitGame:
             QTest::mouseClick(win->Button1, Qt::LeftButton);
             break;
-        case WinChoice::Escape:
-            QTest::keyClick(win, Qt::Key_Escape);
+        case WinChoice::ReturnOnSame:
+            focusOn(win->Button2);
+            QTest::keyClick(win->Button2, Qt::Key_Return);
+            break;
+        case WinChoice::EnterOnNew:
+            focusOn(win->Button3);
+            QTest::keyClick(win->Button3, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        case WinChoice::ReturnOnExit:
+            focusOn(win->Button1);
+            QTest::keyClick(win->Button1, Qt::Key_Return);
+            break;
+        case WinChoice::EscapeThenNew:
+            for (QWidget *focus : {static_cast<QWidget *>(win), static_cast<QWidget *>(win->Button2)}) {
+                focusOn(focus);
+                QTest::keyClick(focus, Qt::Key_Escape);
+                QVERIFY(win->isVisible());
+                QCOMPARE(fixture.table()->GameOutcome, 3);
+            }
+            QTest::mouseClick(win->Button3, Qt::LeftButton);
             break;
         case WinChoice::CloseBox:
             win->close();
@@ -343,7 +383,7 @@ void TstTableWindow::winOutcomes()
         tableStayed = table->isVisible();
         if (!tableStayed)
             return;
-        if (choice == WinChoice::SameSettings) {
+        if (outcome == 1) {
             // A fresh shuffle in the same window, drawn right after the last game's draws.
             QCOMPARE(fixture.random.seed(), seedAtWin.seed);
             QCOMPARE(table->Game.Pool, expectedAfterWin.pool);
@@ -365,10 +405,10 @@ void TstTableWindow::winOutcomes()
 
     QCOMPARE(int(fixture.table()->GameOutcome), outcome);
     QCOMPARE(fixture.platform.modalWindows, (QStringList {"TForm1", "TForm4"}));
-    QCOMPARE(tableStayed, choice == WinChoice::SameSettings || outcome == 3);
+    QCOMPARE(tableStayed, outcome == 1 || outcome == 3);
     QVERIFY(!fixture.table()->isVisible());
     QVERIFY(!fixture.table()->Timer1->isEnabled());
-    const bool exited = choice == WinChoice::ExitGame;
+    const bool exited = outcome == 2;
     QCOMPARE(finished.count(), exited ? 1 : 0);
     QCOMPARE(settings->isVisible(), !exited);
     // The settings are stored when the program ends, and only then.
