@@ -43,6 +43,10 @@ void drawSunkenBorder(QPainter &painter, const QRect &r, const QPalette &palette
 
 } // namespace
 
+// Purple: neither the table, its window nor the settings window paint with it, and it
+// stands out on white, money green and pale yellow alike.
+const QColor TableGrid::PositionMarkColor(128, 0, 128);
+
 TableGrid::TableGrid(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -166,8 +170,23 @@ void TableGrid::choose(const QPoint &cell)
         setCurrent(cell);
 }
 
+void TableGrid::showPositionMark(bool on)
+{
+    if (m_positionMark == on)
+        return;
+    m_positionMark = on;
+    update(cellRect(m_current.x(), m_current.y()));
+}
+
+void TableGrid::hidePositionMark()
+{
+    showPositionMark(false);
+}
+
 void TableGrid::mousePressEvent(QMouseEvent *event)
 {
+    // A player who takes the mouse sees where they click; the frame is for the keys.
+    showPositionMark(false);
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -197,10 +216,11 @@ void TableGrid::mouseReleaseEvent(QMouseEvent *event)
 
 void TableGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click is not a choice of its own, but it may
-    // start a drag like any press.
+    // The second press of a double click is not a choice, and neither is any cell
+    // that the pointer reaches while that press lasts.
+    showPositionMark(false);
     if (event->button() == Qt::LeftButton)
-        m_dragging = isBodyCell(cellAt(event->position().toPoint()));
+        m_dragging = false;
 }
 
 void TableGrid::keyPressEvent(QKeyEvent *event)
@@ -244,6 +264,8 @@ void TableGrid::keyPressEvent(QKeyEvent *event)
     event->accept();
     target.setX(std::clamp(target.x(), 1, m_columns - 1));
     target.setY(std::clamp(target.y(), 1, m_rows - 1));
+    // Framed also when the key cannot move on: the player asked where they are.
+    showPositionMark(true);
     if (target != m_current)
         choose(target);
 }
@@ -290,6 +312,14 @@ void TableGrid::paintEvent(QPaintEvent *event)
                 qDrawShadePanel(&painter, cell, palette(), false, 1);
             }
         }
+    }
+    if (m_positionMark && isBodyCell(m_current)) {
+        const QRect cell = cellRect(m_current.x(), m_current.y());
+        const int w = PositionMarkWidth;
+        painter.fillRect(cell.x(), cell.y(), cell.width(), w, PositionMarkColor);
+        painter.fillRect(cell.x(), cell.bottom() - w + 1, cell.width(), w, PositionMarkColor);
+        painter.fillRect(cell.x(), cell.y() + w, w, cell.height() - 2 * w, PositionMarkColor);
+        painter.fillRect(cell.right() - w + 1, cell.y() + w, w, cell.height() - 2 * w, PositionMarkColor);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QColor>
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
@@ -22,6 +23,10 @@ public:
     static constexpr int LineWidth = 1;
     static constexpr int BorderWidth = 2;
     static constexpr int Pitch = CellSize + LineWidth;
+    // The frame that shows a keyboard player the current cell, drawn inside the cell in
+    // a colour the table uses nowhere else.
+    static constexpr int PositionMarkWidth = 2;
+    static const QColor PositionMarkColor;
 
     explicit TableGrid(QWidget *parent = nullptr);
 
@@ -36,6 +41,10 @@ public:
     void setCellText(int column, int row, const QString &text);
 
     QPoint currentCell() const { return m_current; }
+    // Whether the current cell carries its frame: from a navigation key on, until the
+    // next mouse press on the grid or hidePositionMark().
+    bool showsPositionMark() const { return m_positionMark; }
+    void hidePositionMark();
     // A cell's rectangle in the grid's own coordinates.
     QRect cellRect(int column, int row) const;
     // The cell under a point, or (-1, -1) outside every cell.
@@ -61,8 +70,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    // The navigation keys move the current cell and choose the cell they reach; Space
-    // chooses the current cell again, as a click on it would.
+    // The navigation keys move the current cell, choose the cell they reach and frame it.
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
@@ -74,12 +82,14 @@ private:
     void notifyAccessibility(QAccessible::Event type, const QPoint &cell);
     int index(int column, int row) const { return row * m_columns + column; }
     void resizeCells(int columns, int rows);
+    void showPositionMark(bool on);
 
     int m_columns = 5;
     int m_rows = 5;
     QStringList m_texts;
     QPoint m_current {1, 1};
     bool m_dragging = false;
+    bool m_positionMark = false;
     bool m_defaultDrawing = true;
 };
 

@@ -88,8 +88,9 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     StringGrid1->setFixedSize(StringGrid1->sizeHint());
     StringGrid1->setDefaultDrawing(false);
     StringGrid1->setAccessibleName(QStringLiteral("Table"));
-    StringGrid1->setAccessibleDescription(QStringLiteral(
-        "Move to a hidden cell that holds the number to find; Space chooses the cell you are on"));
+    StringGrid1->setAccessibleDescription(
+        QStringLiteral("Move to a hidden cell that holds the number to find: the arrow keys, Home, End, "
+                       "Page Up and Page Down choose each hidden cell they move onto"));
     connect(StringGrid1, &TableGrid::cellChosen, this, &TForm1::StringGrid1SelectCell);
     connect(StringGrid1, &TableGrid::drawCell, this, &TForm1::StringGrid1DrawCell);
 
@@ -109,6 +110,8 @@ void TForm1::FormCreate()
 
 void TForm1::FormShow()
 {
+    // A new table from the settings window starts without the keyboard's frame.
+    StringGrid1->hidePositionMark();
     StartGame();
     if (!m_placed) {
         // Only now is the window its size for the first game.

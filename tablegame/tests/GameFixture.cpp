@@ -98,4 +98,27 @@ void playToWin(TForm1 *table)
     }
 }
 
+bool framed(const QImage &image, const QRect &cell)
+{
+    const QRect inside
+        = cell.adjusted(positionMarkWidth, positionMarkWidth, -positionMarkWidth, -positionMarkWidth);
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (!inside.contains(x, y) && image.pixelColor(x, y) != positionMarkColour)
+                return false;
+        }
+    }
+    return true;
+}
+
+int markPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == positionMarkColour ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace tallowin::game

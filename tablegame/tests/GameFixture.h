@@ -9,6 +9,8 @@
 #include "Random.h"
 #include "TestPlatform.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QStringList>
@@ -65,5 +67,15 @@ QPoint hiddenCellWithTarget(TForm1 *table);
 QPoint hiddenCellWithoutTarget(TForm1 *table);
 // Answers every target right until the game is won, and no further.
 void playToWin(TForm1 *table);
+
+// The frame that shows a keyboard player the current cell: purple, which nothing else in
+// the table is painted with, two pixels wide inside the cell.
+inline const QColor positionMarkColour(128, 0, 128);
+constexpr int positionMarkWidth = 2;
+// Whether the two-pixel ring inside cell (a rectangle of image) is the frame's colour
+// all round.
+bool framed(const QImage &image, const QRect &cell);
+// How many pixels of image have the frame's colour.
+int markPixels(const QImage &image);
 
 } // namespace tallowin::game

@@ -290,6 +290,12 @@ void TstGameAccess::spaceChoosesNothing()
         table->Game.TargetIndex = static_cast<quint8>(table->Game.Pool.indexOf(QString::number(value)));
         const quint32 seed = fixture.random.seed();
         press(Qt::Key_Space);
+        // What a screen reader says of the table names the keys that choose, not Space.
+        const QString description
+            = QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Description);
+        QVERIFY2(description.contains(QLatin1String("arrow keys"))
+                && !description.contains(QLatin1String("Space")),
+            qPrintable(description));
         QCOMPARE(grid->cellText(current.x(), current.y()), QStringLiteral("?"));
         QCOMPARE(fixture.platform.beeps, 0);
         QCOMPARE(table->Game.Pool.size(), 9);
@@ -354,9 +360,20 @@ void TstGameAccess::keyboardAloneFromSettingsToWin()
         activate(table);
         QCOMPARE(table->Game.TopChosen[0], 3);
         QCOMPARE(QApplication::focusWidget(), table->StringGrid1);
+        TableGrid *grid = table->StringGrid1;
+        const QSize cell(TableGrid::CellSize, TableGrid::CellSize);
+        const int ring = cell.width() * cell.height()
+            - (cell.width() - 2 * positionMarkWidth) * (cell.height() - 2 * positionMarkWidth);
         while (!won && keys < 300) {
             press(nextArrow(table));
             ++keys;
+            if (won)
+                break;
+            // After every key the player sees where they are, and only there.
+            const QImage image = grid->grab().toImage();
+            const QPoint current = grid->currentCell();
+            QVERIFY(framed(image, grid->cellRect(current.x(), current.y())));
+            QCOMPARE(markPixels(image), ring);
         }
     });
     fixture.platform.whenModal([&](QDialog *dialog) {

@@ -138,6 +138,9 @@ private Q_SLOTS:
     void texts();
     void coveredAgainTurnsBackToBlueQuestionMark();
     void noVisibleSelection();
+    void keyboardFramesTheCurrentCell_data();
+    void keyboardFramesTheCurrentCell();
+    void mouseAloneNeverFrames();
 };
 
 void TstTablePainting::backgroundsByPlace_data()
@@ -286,7 +289,7 @@ void TstTablePainting::coveredAgainTurnsBackToBlueQuestionMark()
     });
 }
 
-// The current cell looks like every other: no highlight, no focus frame.
+// Clicked, the current cell looks like every other: no highlight, no focus frame.
 void TstTablePainting::noVisibleSelection()
 {
     GameFixture fixture;
@@ -300,17 +303,122 @@ void TstTablePainting::noVisibleSelection()
         QCOMPARE(grid->currentCell(), cell);
         QCOMPARE(fixture.platform.beeps, 1);
         QCOMPARE(cellImage(grid, cell.x(), cell.y()), before);
-        // Moved on with the keyboard, the new current cell is painted as before as well.
+        // Moved on with the keyboard, the new current cell is framed, and the cell left
+        // behind is painted as before.
         const QPoint below(cell.x(), cell.y() == 3 ? 2 : cell.y() + 1);
-        const QImage belowBefore = cellImage(grid, below.x(), below.y());
-        const bool belowHidden = grid->cellText(below.x(), below.y()) == QLatin1String("?");
         QTest::keyClick(grid, cell.y() == 3 ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(grid->currentCell(), below);
-        if (grid->cellText(below.x(), below.y()) == QLatin1String("?") && belowHidden)
-            QCOMPARE(cellImage(grid, below.x(), below.y()), belowBefore);
+        QVERIFY(framed(grid->grab().toImage(), grid->cellRect(below.x(), below.y())));
         QCOMPARE(cellImage(grid, cell.x(), cell.y()), before);
         table->close();
     });
+}
+
+void TstTablePainting::keyboardFramesTheCurrentCell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("current"); // from (2, 2) of a 4 x 4 table
+    QTest::addColumn<bool>("atTheEdge"); // the same key again cannot move on
+    QTest::newRow("right") << int(Qt::Key_Right) << 0 << QPoint(3, 2) << false;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << QPoint(1, 2) << true;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << QPoint(2, 1) << true;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << QPoint(2, 3) << false;
+    QTest::newRow("home") << int(Qt::Key_Home) << 0 << QPoint(1, 2) << true;
+    QTest::newRow("end") << int(Qt::Key_End) << 0 << QPoint(4, 2) << true;
+    QTest::newRow("ctrl home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << QPoint(1, 1) << true;
+    QTest::newRow("ctrl end") << int(Qt::Key_End) << int(Qt::ControlModifier) << QPoint(4, 4) << true;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 0 << QPoint(2, 1) << true;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << QPoint(2, 4) << true;
+}
+
+// After a navigation key the current cell carries a purple two-pixel frame inside it and
+// nothing else changes colour; the next mouse press on the grid takes the frame away, and
+// the grid is then painted exactly as if no key had been pressed.
+void TstTablePainting::keyboardFramesTheCurrentCell()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, current);
+    QFETCH(bool, atTheEdge);
+    GameFixture fixture;
+    fixture.random.setSeed(63);
+    fixture.configure({{1, 2, 3, 4}, {1, 2, 3, 4}, true, false, 0});
+    fixture.playTable([&](TForm1 *table) {
+        TableGrid *grid = table->StringGrid1;
+        clickCell(table, 2, 2);
+        QCOMPARE(grid->currentCell(), QPoint(2, 2));
+        QCOMPARE(markPixels(grid->grab().toImage()), 0);
+
+        QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(grid->currentCell(), current);
+        const QImage marked = grid->grab().toImage();
+        const QRect cell = grid->cellRect(current.x(), current.y());
+        QVERIFY(framed(marked, cell));
+        QCOMPARE(markPixels(marked),
+            cell.width() * cell.height()
+                - (cell.width() - 2 * positionMarkWidth) * (cell.height() - 2 * positionMarkWidth));
+
+        if (atTheEdge) {
+            // The same key where it cannot move on keeps the frame where it is.
+            QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(grid->currentCell(), current);
+            QCOMPARE(grid->grab().toImage(), marked);
+        }
+
+        // A press on the corner cell chooses nothing and takes the frame away.
+        const quint32 seed = fixture.random.seed();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(0, 0).center());
+        QCOMPARE(fixture.random.seed(), seed);
+        const QImage unmarked = grid->grab().toImage();
+        QCOMPARE(markPixels(unmarked), 0);
+        QImage expected = marked;
+        const QRect inside
+            = cell.adjusted(positionMarkWidth, positionMarkWidth, -positionMarkWidth, -positionMarkWidth);
+        QPainter painter(&expected);
+        painter.drawImage(cell.topLeft(), unmarked.copy(cell));
+        painter.end();
+        // Only the ring changed: inside it and everywhere else the grid is as it was.
+        QCOMPARE(unmarked.copy(inside), marked.copy(inside));
+        QCOMPARE(unmarked, expected);
+        table->close();
+    });
+}
+
+// A game played with the mouse alone never shows the frame: clicks, wrong ones, a drag
+// and a double click, to the win.
+void TstTablePainting::mouseAloneNeverFrames()
+{
+    GameFixture fixture;
+    fixture.random.setSeed(64);
+    fixture.configure({{2, 3, 5}, {1, 4, 6}, true, true, 0});
+    fixture.playTable(
+        [&](TForm1 *table) {
+            TableGrid *grid = table->StringGrid1;
+            const auto noFrame = [grid](const char *after) {
+                QVERIFY2(markPixels(grid->grab().toImage()) == 0, after);
+            };
+            noFrame("the first show");
+            const QPoint wrong = hiddenCellWithoutTarget(table);
+            clickCell(table, wrong.x(), wrong.y());
+            noFrame("a wrong click");
+            QTest::mouseDClick(grid, Qt::LeftButton, {}, grid->cellRect(wrong.x(), wrong.y()).center());
+            noFrame("a double click");
+            QTest::mousePress(grid, Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+            QTest::mouseMove(grid, grid->cellRect(2, 1).center());
+            QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->cellRect(2, 1).center());
+            noFrame("a drag");
+            while (!table->Game.Pool.isEmpty()) {
+                const QPoint cell = hiddenCellWithTarget(table);
+                QVERIFY(cell.x() > 0);
+                clickCell(table, cell.x(), cell.y());
+                noFrame("a right click");
+            }
+        },
+        [&](QDialog *win) {
+            QCOMPARE(markPixels(fixture.table()->StringGrid1->grab().toImage()), 0);
+            win->close();
+        });
 }
 
 QTEST_MAIN(TstTablePainting)

@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void winOutcomes();
     void winDialogTabOrder();
     void doubleClickJudgesOnce();
+    void dragAfterDoubleClickJudgesNothing();
     void dragJudgesEachCellReached();
     void navigationKeysChoose_data();
     void navigationKeysChoose();
@@ -365,7 +367,7 @@ void TstTableWindow::winOutcomes()
                 focusOn(focus);
                 QTest::keyClick(focus, Qt::Key_Escape);
                 QVERIFY(win->isVisible());
-                QCOMPARE(fixture.table()->GameOutcome, 3);
+                QCOMPARE(fixture.table()->GameOutcome, GameOutcome::NoChoice);
             }
             QTest::mouseClick(win->Button3, Qt::LeftButton);
             break;
@@ -466,6 +468,49 @@ void TstTableWindow::doubleClickJudgesOnce()
         QTest::mouseDClick(table->windowHandle(), Qt::LeftButton, {}, pos);
         QCOMPARE(fixture.platform.beeps, 1);
         QCOMPARE(fixture.random.seed(), draws.seed);
+        table->close();
+    });
+}
+
+// The second press of a double click begins no drag: no cell that the pointer then
+// reaches is judged, the target's cells neither, until the button goes up.
+void TstTableWindow::dragAfterDoubleClickJudgesNothing()
+{
+    GameFixture fixture;
+    fixture.random.setSeed(6);
+    fixture.configure({oneToThree, {4, 5, 6}, true, false, 0});
+    fixture.playTable([&](TForm1 *table) {
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        TableGrid *grid = table->StringGrid1;
+        const QPoint first = hiddenCellWithoutTarget(table);
+        clickCell(table, first.x(), first.y());
+        QCOMPARE(fixture.platform.beeps, 1);
+        const quint32 seed = fixture.random.seed();
+        // The second press as the grid receives it: a double click, then moves with the
+        // button still down.
+        const auto send
+            = [grid](QEvent::Type type, const QPoint &cell, Qt::MouseButton button, Qt::MouseButtons held) {
+                  const QPointF at = grid->cellRect(cell.x(), cell.y()).center();
+                  QMouseEvent event(type, at, grid->mapToGlobal(at), button, held, Qt::NoModifier);
+                  QApplication::sendEvent(grid, &event);
+              };
+        send(QEvent::MouseButtonDblClick, first, Qt::LeftButton, Qt::LeftButton);
+        QPoint last = first;
+        for (int column = 1; column <= 3; ++column) {
+            for (int row = 1; row <= 3; ++row) {
+                last = QPoint(column, row);
+                send(QEvent::MouseMove, last, Qt::NoButton, Qt::LeftButton);
+            }
+        }
+        send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(fixture.platform.beeps, 1);
+        QCOMPARE(fixture.random.seed(), seed);
+        QCOMPARE(table->Game.Pool.size(), 9);
+        QCOMPARE(grid->currentCell(), first);
+        // The next press is a choice again.
+        const QPoint right = hiddenCellWithTarget(table);
+        clickCell(table, right.x(), right.y());
+        QCOMPARE(table->Game.Pool.size(), 8);
         table->close();
     });
 }
