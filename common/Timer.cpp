@@ -11,7 +11,9 @@ Timer::Timer(Clock clock, QObject *parent) : QObject(parent)
 {
     if (clock == Clock::RealTime) {
         m_timer = new QTimer(this);
-        m_timer->setTimerType(Qt::CoarseTimer);
+        // A coarse timer may fire up to 5 % early, and a countdown must never end
+        // before its time.
+        m_timer->setTimerType(Qt::PreciseTimer);
         connect(m_timer, &QTimer::timeout, this, &Timer::tick);
     }
 }

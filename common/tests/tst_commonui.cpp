@@ -31,6 +31,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 using namespace tallowin;
 
 class TstCommonUi : public QObject
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void desktopPrograms();
     void manualTimerTicksOnlyWhenOn();
     void switchingOnAgainKeepsTheBeat();
+    void realTimerNeverTicksEarly_data();
+    void realTimerNeverTicksEarly();
     void appStyleKeepsTheStyleButTheOverflowIcon();
     void lightColoursUnderEachScheme_data();
     void lightColoursUnderEachScheme();
@@ -409,6 +414,53 @@ void TstCommonUi::switchingOnAgainKeepsTheBeat()
     QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
     timer.setEnabled(false);
     QVERIFY(!spy.wait(600));
+}
+
+void TstCommonUi::realTimerNeverTicksEarly_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("the drill's second") << 1000 << 2;
+    QTest::newRow("the table game's shortest limit") << 3000 << 1;
+}
+
+// A countdown never ends before its time. A late tick is the busy machine's and is
+// allowed for generously; an early one would be the program's.
+void TstCommonUi::realTimerNeverTicksEarly()
+{
+    QFETCH(int, interval);
+    QFETCH(int, ticks);
+    constexpr int lateness = 1000;
+    // Timers started across a whole second: a timer that may round its end to a
+    // boundary rounds some of them down.
+    constexpr int starts = 8;
+    // The programs' own countdowns: timers as their platform makes them.
+    QtPlatform platform(QStringLiteral("Tallowin test"));
+    QObject owner;
+    std::vector<QElapsedTimer> clocks(starts);
+    std::vector<QList<qint64>> tickedAt(starts);
+    for (int i = 0; i < starts; ++i) {
+        if (i > 0)
+            QTest::qWait(1000 / starts);
+        Timer *timer = platform.createTimer(&owner);
+        timer->setInterval(interval);
+        connect(timer, &Timer::timeout, this, [&, i] { tickedAt[i] << clocks[i].elapsed(); });
+        clocks[i].start();
+        timer->setEnabled(true);
+    }
+    const auto allTicked = [&] {
+        return std::all_of(
+            tickedAt.cbegin(), tickedAt.cend(), [ticks](const auto &at) { return at.size() >= ticks; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allTicked(), interval * ticks + 2 * lateness);
+    for (int i = 0; i < starts; ++i) {
+        for (int k = 1; k <= ticks; ++k) {
+            const qint64 at = tickedAt[i].at(k - 1);
+            const QString where = QStringLiteral("timer %1, tick %2 at %3 ms").arg(i).arg(k).arg(at);
+            QVERIFY2(at >= qint64(k) * interval, qPrintable(where));
+            QVERIFY2(at <= qint64(k) * interval + lateness, qPrintable(where));
+        }
+    }
 }
 
 // The program keeps the style it was started with; only the menu bar's overflow button,
