@@ -12,8 +12,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -66,6 +68,27 @@ public:
 private:
     int m_fd;
 };
+
+// The whole of a settings file, or nothing when it is larger than the programs' limit.
+// The size is looked at first, and no more than one byte past the limit is ever read, so
+// that neither a huge file nor one that grows while it is read fills the memory.
+std::optional<QByteArray> readWithinLimit(QFile &file)
+{
+    if (file.size() > SettingsKey::MaxFileBytes)
+        return std::nullopt;
+    constexpr qint64 chunkBytes = 64 * 1024;
+    QByteArray content;
+    while (content.size() <= SettingsKey::MaxFileBytes) {
+        const QByteArray chunk
+            = file.read(std::min(chunkBytes, SettingsKey::MaxFileBytes + 1 - content.size()));
+        if (chunk.isEmpty())
+            break;
+        content += chunk;
+    }
+    if (content.size() > SettingsKey::MaxFileBytes)
+        return std::nullopt;
+    return content;
+}
 
 QString rootName(SettingsRoot root)
 {
@@ -133,9 +156,12 @@ bool SettingsKey::openReadOnly(SettingsRoot root)
     QFile reading(file);
     if (!reading.open(QIODevice::ReadOnly))
         return false;
+    const std::optional<QByteArray> content = readWithinLimit(reading);
+    if (!content)
+        return false;
     // Damaged lines are skipped: whatever can be read is kept, and the rest keeps its
     // default. A save keeps a backup of a damaged file before replacing it.
-    RegFile::Map values = RegFile::parse(reading.readAll()).values;
+    RegFile::Map values = RegFile::parse(*content).values;
     const QString section = rootName(root) + keyPath();
     const QString prefix = RegFile::mapKey(section, QString());
     // The map is sorted: the key's first value, if it has one, comes first from the prefix on.
@@ -185,17 +211,25 @@ bool SettingsKey::writePending() const
         return false;
 
     QByteArray content;
+    bool oversized = false;
     QFile current(m_paths.userFile);
     if (current.exists()) {
         // A file that cannot be read is not replaced by one that lacks its values.
         if (!current.open(QIODevice::ReadOnly))
             return false;
-        content = current.readAll();
+        const std::optional<QByteArray> read = readWithinLimit(current);
         current.close();
+        oversized = !read;
+        content = read.value_or(QByteArray());
     }
     RegFile::ParseResult stored = RegFile::parse(content);
-    if (stored.unreadableLines > 0)
+    if (oversized) {
+        // Nothing of it was read, so nothing of it is written back.
+        if (!setAside())
+            return false;
+    } else if (stored.unreadableLines > 0) {
         backUp(content);
+    }
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
         stored.values.insert(it.key(), it.value());
 
@@ -294,6 +328,18 @@ void SettingsKey::writeBinary(const QString &name, const QByteArray &data)
 {
     if (m_writable)
         m_pending.insert(RegFile::mapKey(m_section, name), QVariant(data));
+}
+
+bool SettingsKey::setAside() const
+{
+    // A second name keeps the file whole at no cost, however large it is, and the fresh
+    // file then takes the first name in one step. Where the file system has no hard
+    // links the file is renamed instead, and for a moment there is no settings file.
+    const QByteArray file = QFile::encodeName(m_paths.userFile);
+    const QByteArray backup = QFile::encodeName(m_paths.userFile + QLatin1String(".bak"));
+    ::unlink(backup.constData());
+    return ::link(file.constData(), backup.constData()) == 0
+        || ::rename(file.constData(), backup.constData()) == 0;
 }
 
 void SettingsKey::backUp(const QByteArray &content) const

@@ -38,6 +38,11 @@ struct SettingsPaths
 class SettingsKey
 {
 public:
+    // The file holds a dozen values in a few hundred bytes. A larger one than this was
+    // not written by the programs: it is not read (every value keeps its default, as
+    // for a damaged file), and a save sets it aside and writes a fresh one.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
     explicit SettingsKey(SettingsPaths paths = SettingsPaths::standard());
     ~SettingsKey();
     SettingsKey(const SettingsKey &) = delete;
@@ -72,6 +77,7 @@ private:
     bool failRead(const QString &text);
     bool writePending() const;
     void backUp(const QByteArray &content) const;
+    bool setAside() const;
 
     SettingsPaths m_paths;
     // The key's file as read when it was opened for reading; none otherwise.

@@ -17,8 +17,11 @@
 #include <chrono>
 #include <thread>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tallowin;
@@ -73,6 +76,8 @@ private Q_SLOTS:
     void saveWhileAnotherSaves();
     void damagedFile_data();
     void damagedFile();
+    void oversizedFile_data();
+    void oversizedFile();
     void unwritablePlaces_data();
     void unwritablePlaces();
     void fullDiskKeepsTheOldFile();
@@ -335,7 +340,7 @@ void TstSettingsKey::damagedFile_data()
     QTest::newRow("unterminated text") << section + "\"intv\"=dword:00000009\n\"p\"=\"abc\n" << true;
     QTest::newRow("binary junk") << section + QByteArray("\"intv\"=dword:00000009\n\x00\xff\xfe\x01\n", 28)
                                  << true;
-    QTest::newRow("long line") << section + "\"intv\"=dword:00000009\n\"" + QByteArray(2000000, 'x') + "\n"
+    QTest::newRow("long line") << section + "\"intv\"=dword:00000009\n\"" + QByteArray(1000000, 'x') + "\n"
                                << true;
     QTest::newRow("no section") << QByteArray("\"intv\"=dword:00000009\n\"x\"=dword:1\n") << false;
 }
@@ -365,6 +370,72 @@ void TstSettingsKey::damagedFile()
     QCOMPARE(backup.readAll(), content);
     QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
     QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(3));
+}
+
+void TstSettingsKey::oversizedFile_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("exactly 1 MiB") << qint64(1024 * 1024) << true;
+    QTest::newRow("one byte more") << qint64(1024 * 1024 + 1) << false;
+    QTest::newRow("200 MB") << qint64(200) * 1000 * 1000 << false;
+}
+
+// A file larger than 1 MiB is not read: every value keeps its default, without a message,
+// and reading it takes no more memory than the limit. A save sets it aside whole as the
+// backup and writes a fresh file of the values saved.
+void TstSettingsKey::oversizedFile()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    TempSettings temp;
+    const QByteArray head = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"intv\"=dword:00000009\n";
+    temp.writeUserFile(head);
+    {
+        // Blank lines up to just past the limit, so that the file would read well if it
+        // were read at all; beyond that a hole, which costs the disk nothing.
+        QFile file(temp.userFile());
+        QVERIFY(file.open(QIODevice::Append));
+        const qint64 written = std::min(size, qint64(1024 * 1024 + 1));
+        while (file.size() < written) {
+            const QByteArray blank(std::min(qint64(64 * 1024), written - file.size()), '\n');
+            QCOMPARE(file.write(blank), blank.size());
+        }
+        QVERIFY(file.resize(size));
+    }
+    QCOMPARE(QFileInfo(temp.userFile()).size(), size);
+
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const long peakKiBBefore = usage.ru_maxrss;
+    SettingsKey key(temp.paths());
+    QCOMPARE(key.openReadOnly(SettingsRoot::CurrentUser), read);
+    QCOMPARE(key.readInteger(QStringLiteral("intv")), read ? std::optional<qint32>(9) : std::nullopt);
+    QCOMPARE(key.error(), QString());
+    key.close();
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("tops"), 3);
+    QVERIFY(key.close());
+    ::getrusage(RUSAGE_SELF, &usage);
+    const long grownKiB = usage.ru_maxrss - peakKiBBefore;
+    QVERIFY2(grownKiB < 32 * 1024, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grownKiB)));
+
+    const QFileInfo backup(temp.userFile() + QLatin1String(".bak"));
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(3));
+    if (read) {
+        // A file within the limit keeps its values and needs no backup.
+        QCOMPARE(key.readInteger(QStringLiteral("intv")), std::optional<qint32>(9));
+        QVERIFY(!backup.exists());
+        return;
+    }
+    QCOMPARE(key.readInteger(QStringLiteral("intv")), std::nullopt);
+    QVERIFY2(QFileInfo(temp.userFile()).size() < 1024,
+        qPrintable(QString::number(QFileInfo(temp.userFile()).size())));
+    QCOMPARE(backup.size(), size);
+    QFile old(backup.filePath());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.read(head.size()), head);
 }
 
 void TstSettingsKey::unwritablePlaces_data()

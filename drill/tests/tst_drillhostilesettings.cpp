@@ -202,8 +202,11 @@ void TstDrillHostileSettings::damagedFile_data()
         << QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, "
                           "MultipleChoice 1, TimeLimit 30, AppDir /nonexistent/current")
         << true;
-    QTest::newRow("a megabyte of junk")
-        << userSection + QByteArray(1 << 20, 'j') + "\n" + values << read << true;
+    QTest::newRow("nearly a megabyte of junk")
+        << userSection + QByteArray((1 << 20) - 1024, 'j') + "\n" + values << read << true;
+    // Values that would read well, in a file too large to be read at all.
+    QTest::newRow("larger than a megabyte")
+        << userSection + values + QByteArray(1 << 20, '\n') << defaults << true;
 }
 
 // A damaged file gives what can be read and the defaults for the rest, quietly; the

@@ -204,8 +204,11 @@ void TstGameHostileSettings::damagedFile_data()
     QTest::newRow("truncated in a value")
         << userSection + valueLine("multiply", dword(0)) + "\"tops\"=dwo"
         << QStringLiteral("op +, undo 0, limit 0, seconds 5, top 1,2,3,4,5, left 1,2,3,4,5") << true;
-    QTest::newRow("a megabyte of junk")
-        << userSection + QByteArray(1 << 20, 'j') + "\n" + values << read << true;
+    QTest::newRow("nearly a megabyte of junk")
+        << userSection + QByteArray((1 << 20) - 1024, 'j') + "\n" + values << read << true;
+    // Values that would read well, in a file too large to be read at all.
+    QTest::newRow("larger than a megabyte")
+        << userSection + values + QByteArray(1 << 20, '\n') << defaults << true;
 }
 
 // A damaged file gives what can be read and the defaults for the rest, quietly; the
