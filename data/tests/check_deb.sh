@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zorvane
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from a build tree into a temporary folder and checks its
-# control fields and its files.
+# Builds the Debian package from a build tree into BUILD_DIR/debian-package, where it
+# stays for the lintian check, and checks its control fields and its files.
 #   check_deb.sh CPACK BUILD_DIR
 # with TALLOWIN_HELP_LANGUAGES naming the languages whose help file and pages are packaged too.
 set -uo pipefail
@@ -13,12 +13,14 @@ build=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" > "$tmp/cpack.log" 2>&1; then
+out=$build/debian-package
+rm -rf "$out"
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$tmp/cpack.log" 2>&1; then
     cat "$tmp/cpack.log"
     echo "FAIL: cpack could not build the package"
     exit 1
 fi
-debs=("$tmp"/out/*.deb)
+debs=("$out"/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "FAIL: expected one package, found: ${debs[*]}"
     exit 1
@@ -66,6 +68,7 @@ expect_path() {
 for program in tallowin-game tallowin; do
     expect_path "/usr/bin/$program"
     expect_path "/usr/share/applications/$program.desktop"
+    expect_path "/usr/share/man/man6/$program.6.gz"
     expect_path "/usr/share/icons/hicolor/scalable/apps/$program.svg"
     for size in 16 32 48 64 128 256; do
         expect_path "/usr/share/icons/hicolor/${size}x${size}/apps/$program.png"
@@ -82,6 +85,8 @@ done
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin.metainfo.xml
 expect_path /etc/xdg/Zorvane/Tallowin.reg
+expect_path /usr/share/doc/tallowin/copyright
+expect_path /usr/share/doc/tallowin/changelog.Debian.gz
 
 while IFS= read -r path; do
     case "$path" in
@@ -93,6 +98,12 @@ done < "$tmp/paths.txt"
 dpkg-deb --extract "$deb" "$tmp/root"
 grep -qxF '"AppPath"="/usr/share/tallowin"' "$tmp/root/etc/xdg/Zorvane/Tallowin.reg" \
     || fail "the machine-wide file does not name /usr/share/tallowin: $(cat "$tmp/root/etc/xdg/Zorvane/Tallowin.reg")"
+
+# The changelog's latest entry is the package's version: a new version needs its entry.
+changelog_version=$(gzip -dc "$tmp/root/usr/share/doc/tallowin/changelog.Debian.gz" 2> /dev/null \
+    | sed -n '1s/^tallowin (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$(field Version)" ] \
+    || fail "changelog.Debian's latest entry is '$changelog_version', the package is $(field Version)"
 
 dpkg-deb --control "$deb" "$tmp/control"
 grep -qxF /etc/xdg/Zorvane/Tallowin.reg "$tmp/control/conffiles" 2> /dev/null \

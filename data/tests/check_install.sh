@@ -87,6 +87,7 @@ expect_layout() {
     for program in tallowin-game tallowin; do
         [ -x "$root/bin/$program" ] || fail "missing program: $root/bin/$program"
         expect_file "$root/share/applications/$program.desktop"
+        gzip -t "$root/share/man/man6/$program.6.gz" 2> /dev/null || fail "missing or damaged: $root/share/man/man6/$program.6.gz"
         expect_file "$root/share/icons/hicolor/scalable/apps/$program.svg"
         for size in 16 32 48 64 128 256; do
             expect_png "$root/share/icons/hicolor/${size}x${size}/apps/$program.png" "$size"
@@ -115,6 +116,9 @@ expect_layout() {
     done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin.metainfo.xml"
+    expect_file "$root/share/doc/tallowin/copyright"
+    # Debian's changelog belongs to the Debian package only.
+    [ ! -e "$root/share/doc/tallowin/changelog.Debian.gz" ] || fail "an install outside the package has changelog.Debian.gz"
 }
 
 echo "== install to a prefix given only at install time"
