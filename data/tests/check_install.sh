@@ -132,6 +132,16 @@ expect_layout "$prefix"
 expect_installed_under "$tmp/prefix.log" "$prefix"
 expect_settings_file "$prefix/etc/xdg/Zorvane/Tallowin.reg" "$prefix/share/tallowin"
 
+# man finds and shows the pages in the install's own manual folder.
+if command -v man > /dev/null; then
+    for program in tallowin-game tallowin; do
+        found=$(man -M "$prefix/share/man" -w "$program" 2>&1)
+        [ "$found" = "$prefix/share/man/man6/$program.6.gz" ] || fail "man -w $program gives '$found'"
+        MANPAGER=cat MANWIDTH=80 man -M "$prefix/share/man" "$program" 2> /dev/null | grep -q "^SEE ALSO" \
+            || fail "man $program shows no manual page"
+    done
+fi
+
 # Started from its bin folder and from another folder, with no system configuration,
 # a program finds the installed help folder through the file beside its install.
 cp "$probe" "$prefix/bin/"
