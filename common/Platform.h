@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QObject;
@@ -36,6 +38,8 @@ public:
     virtual int showModal(QDialog *window) = 0;
     // A once-a-second timer owned by parent, switched off.
     virtual Timer *createTimer(QObject *parent) = 0;
+    // The languages the desktop asks for, most wanted first, as names such as "de-AT".
+    virtual QStringList uiLanguages() const { return QLocale::system().uiLanguages(); }
 };
 
 } // namespace tallowin

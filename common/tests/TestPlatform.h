@@ -36,6 +36,7 @@ public:
     // close box would) when the action left it open.
     int showModal(QDialog *window) override;
     Timer *createTimer(QObject *parent) override;
+    QStringList uiLanguages() const override { return languages; }
 
     // Queues what the player does in the next modal window.
     void whenModal(ModalAction action) { modalActions.push_back(std::move(action)); }
@@ -50,6 +51,7 @@ public:
     QSet<QString> refusedFiles; // files the desktop has no program for
     QSet<QString> existingFiles;
     QString folder = QStringLiteral("/nonexistent/current");
+    QStringList languages; // the desktop's, most wanted first; none reads English
     qint64 clock = 0;
     QStringList modalWindows; // object names, in the order they were shown
     std::deque<ModalAction> modalActions;

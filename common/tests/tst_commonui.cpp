@@ -47,6 +47,8 @@ private Q_SLOTS:
     void pastedNonDigitsAreRefused();
     void helpLauncher_data();
     void helpLauncher();
+    void helpInTheDesktopsLanguage_data();
+    void helpInTheDesktopsLanguage();
     void appDir_data();
     void appDir();
     void appDirFromProgramFolder_data();
@@ -188,6 +190,76 @@ void TstCommonUi::helpLauncher()
     QCOMPARE(platform.messages, message.isEmpty() ? QStringList() : QStringList {message});
     if (!message.isEmpty())
         QCOMPARE(platform.messageOwners.value(0), &owner);
+}
+
+// The desktop's languages, most wanted first; the language folders of the install that
+// hold a help file; the files handed to the desktop, relative to the install folder.
+void TstCommonUi::helpInTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("handedOver");
+    const QStringList shipped {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+        QStringLiteral("pt_BR"), QStringLiteral("it"), QStringLiteral("nl")};
+    const QStringList english {QStringLiteral("tallowin.chm")};
+    QTest::newRow("German") << QStringList {QStringLiteral("de-DE"), QStringLiteral("de")} << shipped
+                            << QStringList {QStringLiteral("de/tallowin.chm")};
+    QTest::newRow("a country's form reads the language's") << QStringList {QStringLiteral("de-AT")} << shipped
+                                                           << QStringList {QStringLiteral("de/tallowin.chm")};
+    QTest::newRow("Brazilian Portuguese") << QStringList {QStringLiteral("pt-BR")} << shipped
+                                          << QStringList {QStringLiteral("pt_BR/tallowin.chm")};
+    QTest::newRow("Portuguese alone is Brazilian") << QStringList {QStringLiteral("pt")} << shipped
+                                                   << QStringList {QStringLiteral("pt_BR/tallowin.chm")};
+    QTest::newRow("Portuguese of Portugal is not shipped")
+        << QStringList {QStringLiteral("pt-PT")} << shipped << english;
+    QTest::newRow("name as the environment writes it") << QStringList {
+        QStringLiteral("fr_FR.UTF-8")} << shipped << QStringList {QStringLiteral("fr/tallowin.chm")};
+    QTest::newRow("first language that is shipped")
+        << QStringList {QStringLiteral("sv-SE"), QStringLiteral("it-IT"), QStringLiteral("nl")} << shipped
+        << QStringList {QStringLiteral("it/tallowin.chm")};
+    QTest::newRow("English before a shipped language")
+        << QStringList {QStringLiteral("en-GB"), QStringLiteral("de")} << shipped << english;
+    QTest::newRow("C") << QStringList {QStringLiteral("C")} << shipped << english;
+    QTest::newRow("no language") << QStringList() << shipped << english;
+    QTest::newRow("not shipped") << QStringList {QStringLiteral("sv-SE")} << shipped << english;
+    QTest::newRow("shipped, but its help file is not installed")
+        << QStringList {QStringLiteral("nl-NL")} << QStringList {QStringLiteral("de")} << english;
+    QTest::newRow("the next language's help when the first's is not installed")
+        << QStringList {QStringLiteral("nl-NL"), QStringLiteral("es-ES")}
+        << QStringList {QStringLiteral("es")} << QStringList {QStringLiteral("es/tallowin.chm")};
+}
+
+void TstCommonUi::helpInTheDesktopsLanguage()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, handedOver);
+    const QString root = QStringLiteral("/opt/tallowin/");
+    TestPlatform platform;
+    platform.languages = languages;
+    platform.existingFiles << root + QLatin1String("tallowin.chm") << root + QLatin1String("html/index.html");
+    for (const QString &language : installed)
+        platform.existingFiles << root + language + QLatin1String("/tallowin.chm")
+                               << root + language + QLatin1String("/html/index.html");
+    // Pages left without their help file do not make a language installed.
+    platform.existingFiles << root + QLatin1String("nl/html/index.html");
+    QWidget owner;
+    openHelp(platform, &owner, QStringLiteral("/opt/tallowin"));
+    QStringList expected;
+    for (const QString &path : handedOver)
+        expected << root + path;
+    QCOMPARE(platform.openedFiles, expected);
+    QCOMPARE(platform.messages, QStringList());
+
+    // Where the desktop has no viewer for the help file, the same language's pages open.
+    TestPlatform noViewer;
+    noViewer.languages = languages;
+    noViewer.existingFiles = platform.existingFiles;
+    noViewer.refusedFiles << expected.first();
+    openHelp(noViewer, &owner, QStringLiteral("/opt/tallowin"));
+    QString pages = expected.first();
+    pages.replace(QLatin1String("tallowin.chm"), QLatin1String("html/index.html"));
+    QCOMPARE(noViewer.openedFiles, (QStringList {expected.first(), pages}));
 }
 
 void TstCommonUi::appDir_data()

@@ -70,7 +70,8 @@ failures=0
 # run EXECUTABLE TITLE EXPECTED CLICKS...: starts the program, waits for its window,
 # clicks at the given places relative to the window, and checks that the desktop was
 # asked to open the file EXPECTED, or, when EXPECTED is "message: TITLE", that nothing
-# was opened and a message box of that title came up.
+# was opened and a message box of that title came up. The desktop's language is
+# $language (as LANGUAGE lists them), English when it is empty.
 run() {
     local executable=$1 title=$2 expected=$3 program
     program=$(basename "$executable")
@@ -79,7 +80,7 @@ run() {
     (cd "$tmp/elsewhere" && env -i PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" HOME="$tmp/home" \
         XDG_CONFIG_HOME="$tmp/home/.config" XDG_CONFIG_DIRS="$tmp/nowhere" XDG_RUNTIME_DIR="$tmp" \
         XDG_DATA_HOME="$tmp/home/.local/share" XDG_DATA_DIRS="$tmp/share" \
-        QT_QPA_PLATFORM=xcb "$executable") > "$tmp/$program.log" 2>&1 &
+        LANGUAGE="${language:-}" QT_QPA_PLATFORM=xcb "$executable") > "$tmp/$program.log" 2>&1 &
     app=$!
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
@@ -144,6 +145,13 @@ for tree in "$prefix/share/tallowin" "$(cd "$build" && pwd)/help"; do
     run "$game" "Tallowin game 1.0" "$tree/html/index.html" "${game_help[@]}"
     installed
     run "$game" "Tallowin game 1.0" "message: Tallowin game" "${game_help[@]}"
+    # The help in the desktop's first language that has one, English otherwise.
+    installed viewer browser
+    language=de run "$drill" Tallowin "$tree/de/tallowin.chm" "${drill_help[@]}"
+    language=sv:pt_BR:fr run "$game" "Tallowin game 1.0" "$tree/pt_BR/tallowin.chm" "${game_help[@]}"
+    language=sv run "$drill" Tallowin "$tree/tallowin.chm" "${drill_help[@]}"
+    installed browser
+    language=it run "$drill" Tallowin "$tree/it/html/index.html" "${drill_help[@]}"
 done
 
 # Starting the programs wrote nothing into the home folder's config.
