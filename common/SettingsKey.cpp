@@ -196,11 +196,6 @@ bool SettingsKey::close()
     return ok;
 }
 
-bool SettingsKey::isOpen() const
-{
-    return m_values.has_value() || m_writable;
-}
-
 bool SettingsKey::writePending() const
 {
     const QString folder = QFileInfo(m_paths.userFile).absolutePath();

@@ -54,7 +54,6 @@ public:
     bool openForWrite();
     // Writes what was changed; false when a write could not be stored.
     bool close();
-    bool isOpen() const;
 
     bool valueExists(const QString &name) const;
 

@@ -28,10 +28,37 @@ const QColor windowColour(192, 220, 192);
 const QColor scoreColour(166, 202, 240);
 const QColor countdownColour(255, 0, 0);
 
+constexpr int textPixels = 16;
+constexpr int typedPixels = 21;
+constexpr int helpPixels = 19;
+
+const QRect choicesPlace(168, 0, 89, 209);
+// The typed digits stand on the answer choices, where they show in typed mode.
+const QRect typedPlace(192, 88, 35, 30);
+const QRect checkButtonPlace(184, 216, 65, 25);
+const QRect optionsButtonPlace(184, 296, 65, 25);
+const QRect infoButtonPlace(184, 328, 65, 25);
+const QRect exitButtonPlace(184, 360, 65, 25);
+// The help button sits on the question area's corner.
+const QRect helpButtonPlace(2, 2, 23, 23);
+
+// The score panel and, inside it, a column of captions beside a column of counts.
+const QRect scorePlace(0, 208, 169, 185);
+constexpr int captionLeft = 16;
+constexpr int captionWidth = 60;
+constexpr int countLeft = 80;
+constexpr int countWidth = 49;
+constexpr int scoreLineHeight = 17;
+constexpr int rightTop = 24;
+constexpr int wrongTop = 48;
+constexpr int totalTop = 72;
+const QRect timeLeftCaptionPlace(16, 112, 85, 17);
+const QRect timeLeftPlace(104, 112, 50, 17);
+
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, bool bold)
 {
     auto *label = new QLabel(text, parent);
-    label->setFont(timesFont(16, bold));
+    label->setFont(timesFont(textPixels, bold));
     label->setGeometry(geometry);
     return label;
 }
@@ -63,7 +90,7 @@ TForm1::TForm1(const ProgramContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tallowin"));
-    setFont(timesFont(16));
+    setFont(timesFont(textPixels));
     fill(this, windowColour);
     setFixedSize(ClientWidth, ClientHeight);
     move(StartPosition);
@@ -81,21 +108,20 @@ void TForm1::buildControls()
 
     RadioGroup1 = new RadioGroup(this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(168, 0, 89, 209);
+    RadioGroup1->setGeometry(choicesPlace);
 
-    // Stands on the answer choices, where the typed digits show in typed mode.
     StaticText1 = new QLabel(this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(192, 88, 35, 30);
-    StaticText1->setFont(timesFont(21, false, true));
+    StaticText1->setGeometry(typedPlace);
+    StaticText1->setFont(timesFont(typedPixels, false, true));
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     fill(StaticText1, Qt::white);
 
-    Button1 = makeButton(this, QStringLiteral("Check"), {184, 216, 65, 25});
-    Button3 = makeButton(this, QStringLiteral("Options"), {184, 296, 65, 25});
-    Button4 = makeButton(this, QStringLiteral("Info"), {184, 328, 65, 25});
-    Button2 = makeButton(this, QStringLiteral("Exit"), {184, 360, 65, 25});
+    Button1 = makeButton(this, QStringLiteral("Check"), checkButtonPlace);
+    Button3 = makeButton(this, QStringLiteral("Options"), optionsButtonPlace);
+    Button4 = makeButton(this, QStringLiteral("Info"), infoButtonPlace);
+    Button2 = makeButton(this, QStringLiteral("Exit"), exitButtonPlace);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -103,27 +129,33 @@ void TForm1::buildControls()
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(0, 208, 169, 185);
+    Panel2->setGeometry(scorePlace);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     fill(Panel2, scoreColour);
-    Label4 = makeLabel(Panel2, QStringLiteral("Right :"), {16, 24, 60, 17}, true);
-    Label5 = makeLabel(Panel2, QStringLiteral("Wrong :"), {16, 48, 60, 17}, true);
-    Label6 = makeLabel(Panel2, QStringLiteral("Total :"), {16, 72, 60, 17}, true);
-    Label7 = makeLabel(Panel2, QStringLiteral("0"), {80, 24, 49, 17}, false);
-    Label9 = makeLabel(Panel2, QStringLiteral("0"), {80, 48, 49, 17}, false);
-    Label10 = makeLabel(Panel2, QStringLiteral("0"), {80, 72, 49, 17}, false);
+    const auto captionPlace = [](int top) {
+        return QRect(captionLeft, top, captionWidth, scoreLineHeight);
+    };
+    const auto countPlace = [](int top) {
+        return QRect(countLeft, top, countWidth, scoreLineHeight);
+    };
+    Label4 = makeLabel(Panel2, QStringLiteral("Right :"), captionPlace(rightTop), true);
+    Label5 = makeLabel(Panel2, QStringLiteral("Wrong :"), captionPlace(wrongTop), true);
+    Label6 = makeLabel(Panel2, QStringLiteral("Total :"), captionPlace(totalTop), true);
+    Label7 = makeLabel(Panel2, QStringLiteral("0"), countPlace(rightTop), false);
+    Label9 = makeLabel(Panel2, QStringLiteral("0"), countPlace(wrongTop), false);
+    Label10 = makeLabel(Panel2, QStringLiteral("0"), countPlace(totalTop), false);
     for (QLabel *count : {Label7, Label9, Label10})
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label12 = makeLabel(Panel2, QStringLiteral("Time left :"), {16, 112, 85, 17}, true);
-    Label13 = makeLabel(Panel2, QString(), {104, 112, 50, 17}, true);
+    Label12 = makeLabel(Panel2, QStringLiteral("Time left :"), timeLeftCaptionPlace, true);
+    Label13 = makeLabel(Panel2, QString(), timeLeftPlace, true);
     QPalette red = Label13->palette();
     red.setColor(QPalette::WindowText, countdownColour);
     Label13->setPalette(red);
 
-    // The help button sits on the question area's corner, above every layer.
-    Button5 = makeButton(this, QStringLiteral("?"), {2, 2, 23, 23});
+    // Made last, so that the help button stands above every layer of the question area.
+    Button5 = makeButton(this, QStringLiteral("?"), helpButtonPlace);
     Button5->setObjectName(QStringLiteral("Button5"));
-    Button5->setFont(timesFont(19, true));
+    Button5->setFont(timesFont(helpPixels, true));
 
     // Names for what the captions show only in figures or symbols.
     Button5->setAccessibleName(QStringLiteral("Help"));

@@ -79,48 +79,10 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
     for (int layer = 0; layer < m_layers.size(); ++layer)
         nameLayer(layer);
 
-    const auto number = [this](const char *name) {
-        return qobject_cast<DigitLabel *>(label(QLatin1String(name)));
-    };
-    const auto plain = [this](const char *name) {
-        return label(QLatin1String(name));
-    };
-    const auto mark = [this](const char *name) {
-        return qobject_cast<MarkLabel *>(label(QLatin1String(name)));
-    };
-    Label1 = number("Label1");
-    Label11 = plain("Label11");
-    Label2 = number("Label2");
-    Label8 = plain("Label8");
-    Label3 = number("Label3");
-    Label39 = mark("Label39");
-    Label16 = number("Label16");
-    Label18 = plain("Label18");
-    Label14 = number("Label14");
-    Label15 = plain("Label15");
-    Label17 = number("Label17");
-    Label40 = mark("Label40");
-    Label21 = number("Label21");
-    Label23 = plain("Label23");
-    Label19 = number("Label19");
-    Label20 = plain("Label20");
-    Label22 = number("Label22");
-    Label24 = number("Label24");
-    Label26 = plain("Label26");
-    Label25 = number("Label25");
-    Label41 = mark("Label41");
-    Label29 = number("Label29");
-    Label28 = plain("Label28");
-    Label31 = plain("Label31");
-    Label27 = number("Label27");
-    Label30 = number("Label30");
-    Label33 = number("Label33");
-    Label34 = plain("Label34");
-    Label36 = number("Label36");
-    Label37 = number("Label37");
-    Label35 = plain("Label35");
-    Label32 = number("Label32");
-    Label42 = mark("Label42");
+    Label11 = label(QStringLiteral("Label11"));
+    Label18 = label(QStringLiteral("Label18"));
+    Label23 = label(QStringLiteral("Label23"));
+    Label31 = label(QStringLiteral("Label31"));
 }
 
 void QuestionArea::makeLayer(QFrame *panel)

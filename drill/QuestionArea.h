@@ -10,8 +10,6 @@ class QLabel;
 
 namespace tallowin::drill {
 
-class DigitLabel;
-class MarkLabel;
 struct Question;
 
 // The drill's question area, Panel1: four white layers stacked one inside the other,
@@ -34,43 +32,12 @@ public:
     QFrame *Panel4 = nullptr;
     QFrame *Panel5 = nullptr;
 
-    // Addition
-    DigitLabel *Label1 = nullptr;
+    // The operator signs of the four layers: plus, minus, times and the division's bracket.
+    // Every other label is reached by its name through label().
     QLabel *Label11 = nullptr;
-    DigitLabel *Label2 = nullptr;
-    QLabel *Label8 = nullptr;
-    DigitLabel *Label3 = nullptr;
-    MarkLabel *Label39 = nullptr;
-    // Subtraction
-    DigitLabel *Label16 = nullptr;
     QLabel *Label18 = nullptr;
-    DigitLabel *Label14 = nullptr;
-    QLabel *Label15 = nullptr;
-    DigitLabel *Label17 = nullptr;
-    MarkLabel *Label40 = nullptr;
-    // Multiplication
-    DigitLabel *Label21 = nullptr;
     QLabel *Label23 = nullptr;
-    DigitLabel *Label19 = nullptr;
-    QLabel *Label20 = nullptr;
-    DigitLabel *Label22 = nullptr;
-    DigitLabel *Label24 = nullptr;
-    QLabel *Label26 = nullptr;
-    DigitLabel *Label25 = nullptr;
-    MarkLabel *Label41 = nullptr;
-    // Division
-    DigitLabel *Label29 = nullptr;
-    QLabel *Label28 = nullptr;
     QLabel *Label31 = nullptr;
-    DigitLabel *Label27 = nullptr;
-    DigitLabel *Label30 = nullptr;
-    DigitLabel *Label33 = nullptr;
-    QLabel *Label34 = nullptr;
-    DigitLabel *Label36 = nullptr;
-    DigitLabel *Label37 = nullptr;
-    QLabel *Label35 = nullptr;
-    DigitLabel *Label32 = nullptr;
-    MarkLabel *Label42 = nullptr;
 
 private:
     static void makeLayer(QFrame *panel);

@@ -12,27 +12,27 @@ namespace tallowin::drill {
 
 namespace {
 
-const QString OneHiddenCaption = QStringLiteral("  ? is : ");
-const QString TwoHiddenCaption = QStringLiteral(" ?? is : ");
+const QString oneHiddenCaption = QStringLiteral("  ? is : ");
+const QString twoHiddenCaption = QStringLiteral(" ?? is : ");
 
 // Two-digit choices run from 00 to 98; 99 is never drawn.
-constexpr quint32 TwoDigitChoiceRange = 99;
-constexpr quint32 OneDigitChoiceRange = 10;
-constexpr int ChoiceCount = 4;
+constexpr quint32 twoDigitChoiceRange = 99;
+constexpr quint32 oneDigitChoiceRange = 10;
+constexpr int choiceCount = 4;
 
 // The line under the partial products spans the product.
-constexpr int SixDigitProductLineLeft = 36;
-constexpr int SixDigitProductLineWidth = 74;
-constexpr int ShortProductLineLeft = 46;
-constexpr int ShortProductLineWidth = 62;
+constexpr int sixDigitProductLineLeft = 36;
+constexpr int sixDigitProductLineWidth = 74;
+constexpr int shortProductLineLeft = 46;
+constexpr int shortProductLineWidth = 62;
 
 // Under a four-digit dividend the right-aligned rows end at 117, under three digits at 105.
-constexpr int UnderFourDigitsLeft = 60;
-constexpr int UnderThreeDigitsLeft = 48;
-constexpr int FourDigitLineWidth = 44;
-constexpr int ThreeDigitLineWidth = 34;
+constexpr int underFourDigitsLeft = 60;
+constexpr int underThreeDigitsLeft = 48;
+constexpr int fourDigitLineWidth = 44;
+constexpr int threeDigitLineWidth = 34;
 // The line under the second partial product ends this far right of the dividend.
-constexpr int LineOverhang = 2;
+constexpr int lineOverhang = 2;
 
 int digitCount(int value)
 {
@@ -92,7 +92,7 @@ void QuestionMaker::hideDigitsAt(QString &text, int position, int count)
         Q_ASSERT(position == 1 && count == 1);
         Answer = text;
         text = QStringLiteral("?");
-        Caption = OneHiddenCaption;
+        Caption = oneHiddenCaption;
         MarkSpan = 0;
         MarkPos = 0;
         Mark = QStringLiteral("?");
@@ -104,17 +104,17 @@ void QuestionMaker::hideDigitsAt(QString &text, int position, int count)
     Answer = text.mid(position - 1, count);
     Mark = QString(count, QLatin1Char('?'));
     text.replace(position - 1, count, Mark);
-    Caption = count == 1 ? OneHiddenCaption : TwoHiddenCaption;
+    Caption = count == 1 ? oneHiddenCaption : twoHiddenCaption;
 }
 
 QStringList QuestionMaker::FillChoices()
 {
     const qsizetype length = Answer.size();
     Q_ASSERT(length == 1 || length == 2);
-    const quint32 range = length == 1 ? OneDigitChoiceRange : TwoDigitChoiceRange;
+    const quint32 range = length == 1 ? oneDigitChoiceRange : twoDigitChoiceRange;
     std::bitset<100> used;
     QStringList items;
-    while (items.size() < ChoiceCount) {
+    while (items.size() < choiceCount) {
         const int value = m_random.below(range);
         if (used[value])
             continue;
@@ -124,7 +124,7 @@ QStringList QuestionMaker::FillChoices()
     }
     // Drawn whether or not the answer needs it, so that the sequence of draws never
     // depends on what was drawn before.
-    const int place = m_random.below(ChoiceCount);
+    const int place = m_random.below(choiceCount);
     if (!used[Answer.toInt()])
         items[place] = Answer;
     return items;
@@ -237,8 +237,8 @@ void QuestionMaker::layOutMultiplication(Question &question, const QStringList &
     const QString lineLabel = QStringLiteral("Label26");
     QRect line = designGeometry(lineLabel);
     const bool sixDigitProduct = digitCount(question.numbers[4]) == 6;
-    line.moveLeft(sixDigitProduct ? SixDigitProductLineLeft : ShortProductLineLeft);
-    line.setWidth(sixDigitProduct ? SixDigitProductLineWidth : ShortProductLineWidth);
+    line.moveLeft(sixDigitProduct ? sixDigitProductLineLeft : shortProductLineLeft);
+    line.setWidth(sixDigitProduct ? sixDigitProductLineWidth : shortProductLineWidth);
     question.geometry.insert(lineLabel, line);
 
     const QString &label = labels[question.hidden];
@@ -261,16 +261,16 @@ void QuestionMaker::layOutDivision(Question &question, const QStringList &texts)
     for (const QString &row :
         {QStringLiteral("Label36"), QStringLiteral("Label37"), QStringLiteral("Label32")}) {
         QRect geometry = designGeometry(row);
-        geometry.moveLeft(fourDigits ? UnderFourDigitsLeft : UnderThreeDigitsLeft);
+        geometry.moveLeft(fourDigits ? underFourDigitsLeft : underThreeDigitsLeft);
         question.geometry.insert(row, geometry);
     }
     QRect underFirstPartial = designGeometry(QStringLiteral("Label34"));
-    underFirstPartial.setWidth(fourDigits ? FourDigitLineWidth : ThreeDigitLineWidth);
+    underFirstPartial.setWidth(fourDigits ? fourDigitLineWidth : threeDigitLineWidth);
     question.geometry.insert(QStringLiteral("Label34"), underFirstPartial);
 
     QRect underSecondPartial = designGeometry(QStringLiteral("Label35"));
-    const int lineWidth = QuestionLayout::DigitCell * digitCount(firstDifference) + LineOverhang;
-    const int lineEnd = dividendLeft + QuestionLayout::DigitCell * dividendDigits + LineOverhang;
+    const int lineWidth = QuestionLayout::DigitCell * digitCount(firstDifference) + lineOverhang;
+    const int lineEnd = dividendLeft + QuestionLayout::DigitCell * dividendDigits + lineOverhang;
     underSecondPartial.setRect(
         lineEnd - lineWidth, underSecondPartial.y(), lineWidth, underSecondPartial.height());
     question.geometry.insert(QStringLiteral("Label35"), underSecondPartial);

@@ -14,16 +14,16 @@
 namespace tallowin::drill {
 
 namespace {
-constexpr int GroupWidth = 89;
-constexpr int GroupHeight = 209;
-constexpr int CaptionPixels = 19;
+constexpr int groupWidth = 89;
+constexpr int groupHeight = 209;
+constexpr int captionPixels = 19;
 } // namespace
 
 RadioGroup::RadioGroup(QWidget *parent)
     : QGroupBox(parent), m_group(new QButtonGroup(this)), m_layout(new QVBoxLayout(this))
 {
-    resize(GroupWidth, GroupHeight);
-    setFont(timesFont(CaptionPixels, false, true));
+    resize(groupWidth, groupHeight);
+    setFont(timesFont(captionPixels, false, true));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);

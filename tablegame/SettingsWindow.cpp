@@ -65,10 +65,10 @@ constexpr int tenBoxWidth = 38;
 
 constexpr int multiplicationItem = 1;
 
-void setLook(QWidget *control, int pixels, const QColor &color, bool bold = true)
+void setLook(QWidget *control, int pixels, const QColor &colour, bool bold = true)
 {
     control->setFont(timesFont(pixels, bold));
-    setTextColor(control, color);
+    setTextColour(control, colour);
 }
 
 } // namespace
@@ -91,10 +91,10 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     // where one that inherits it leaves that until the list is first opened.
     ClientArea->setFont(timesFont(operationPixels, true));
     const auto makeLabel
-        = [this](const QString &name, const QString &text, const QPoint &pos, const QColor &color) {
+        = [this](const QString &name, const QString &text, const QPoint &pos, const QColor &colour) {
               auto *label = new QLabel(text, ClientArea);
               label->setObjectName(name);
-              setLook(label, textPixels, color);
+              setLook(label, textPixels, colour);
               label->move(pos);
               label->adjustSize();
               return label;
@@ -115,7 +115,7 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     ComboBox1 = new QComboBox(ClientArea);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("+"), QStringLiteral("x")});
-    setTextColor(ComboBox1, Qt::black);
+    setTextColour(ComboBox1, Qt::black);
     ComboBox1->setGeometry(QRect(operationBoxPos, QSize(operationBoxWidth, ComboBox1->sizeHint().height())));
     ComboBox1->setAccessibleName(QStringLiteral("Operation"));
     // Where the combo box speaks its choice as its name, the label names it instead; the
@@ -172,14 +172,14 @@ void TForm2::nameNumberPanel(QFrame *panel, const NumberBoxes &boxes, const QStr
 }
 
 QFrame *TForm2::makeNumberPanel(
-    const QString &name, const QRect &place, const QColor &color, NumberBoxes &boxes, int firstBoxNumber)
+    const QString &name, const QRect &place, const QColor &colour, NumberBoxes &boxes, int firstBoxNumber)
 {
     auto *panel = new QFrame(ClientArea);
     panel->setObjectName(name);
     panel->setGeometry(place);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
     for (int i = 0; i < NumberCount; ++i) {

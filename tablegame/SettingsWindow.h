@@ -95,8 +95,8 @@ private:
     // Puts the loaded settings into the controls; the masks wait for the showing.
     void showSettings();
     using NumberBoxes = std::array<QCheckBox *, NumberCount>;
-    QFrame *makeNumberPanel(
-        const QString &name, const QRect &place, const QColor &color, NumberBoxes &boxes, int firstBoxNumber);
+    QFrame *makeNumberPanel(const QString &name, const QRect &place, const QColor &colour, NumberBoxes &boxes,
+        int firstBoxNumber);
     static void nameNumberPanel(QFrame *panel, const NumberBoxes &boxes, const QString &side);
     // Collects the ticked numbers of boxes into a counted list and their mask; returns the count.
     static int collectChosen(const NumberBoxes &boxes, TableGame::ChosenNumbers &chosen, qint32 &mask);

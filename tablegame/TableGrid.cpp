@@ -17,8 +17,8 @@ namespace tallowin::game {
 
 namespace {
 
-const QColor bodyLineColor(192, 192, 192);
-const QColor headerLineColor(0, 0, 0);
+const QColor bodyLineColour(192, 192, 192);
+const QColor headerLineColour(0, 0, 0);
 constexpr int plainTextMargin = 2;
 
 // The grid's sunken two-line border, drawn as one-pixel strips so that at any device
@@ -283,8 +283,8 @@ void TableGrid::paintEvent(QPaintEvent *event)
     const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     drawSunkenBorder(painter, rect(), palette());
     // Lines next to a header cell are black, lines between body cells silver.
-    painter.fillRect(inside, headerLineColor);
-    painter.fillRect(inside.adjusted(Pitch, Pitch, 0, 0), bodyLineColor);
+    painter.fillRect(inside, headerLineColour);
+    painter.fillRect(inside.adjusted(Pitch, Pitch, 0, 0), bodyLineColour);
 
     const QColor headerBackground = palette().color(QPalette::Button);
     const QColor bodyBackground = Qt::white;

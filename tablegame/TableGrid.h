@@ -53,7 +53,6 @@ public:
     // With default drawing the grid paints each cell's text plainly; without it the
     // drawCell handler paints the cell over its default background.
     void setDefaultDrawing(bool on);
-    bool defaultDrawing() const { return m_defaultDrawing; }
 
     QSize sizeHint() const override;
 

@@ -71,14 +71,14 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     Label2 = new QLabel(QStringLiteral("Find"), ClientArea);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(timesFont(21, true));
-    setTextColor(Label2, navy);
+    setTextColour(Label2, navy);
     Label2->move(findLabelPos);
     Label2->adjustSize();
 
     Label1 = new QLabel(ClientArea);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(timesFont(27, true));
-    setTextColor(Label1, navy);
+    setTextColour(Label1, navy);
     Label1->move(0, targetLabelTop);
 
     StringGrid1 = new TableGrid(ClientArea);

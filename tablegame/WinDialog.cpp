@@ -39,7 +39,7 @@ TForm4::TForm4(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_
     Label1->setGeometry(messageBox);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(timesFont(16, true));
-    setTextColor(Label1, maroon);
+    setTextColour(Label1, maroon);
 
     const auto makeButton = [this](const QString &name, const QString &caption, int left) {
         auto *button = new WrapButton(caption, this);

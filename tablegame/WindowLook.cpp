@@ -12,11 +12,11 @@
 
 namespace tallowin::game {
 
-void setTextColor(QWidget *control, const QColor &color)
+void setTextColour(QWidget *control, const QColor &colour)
 {
     QPalette palette = control->palette();
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, color);
+        palette.setColor(role, colour);
     control->setPalette(palette);
 }
 

@@ -18,7 +18,7 @@ const QColor maroon(128, 0, 0);
 const QColor navy(0, 0, 128);
 
 // Gives control's text this colour, whichever palette role its kind draws with.
-void setTextColor(QWidget *control, const QColor &color);
+void setTextColour(QWidget *control, const QColor &colour);
 
 // Paints a window's background in the button-face colour.
 void useButtonFace(QWidget *window);

@@ -14,7 +14,7 @@
 namespace tallowin::drill {
 
 // The labels of each kind's numbers, in the order the hidden one is chosen from.
-inline const QList<QStringList> NumberLabels {
+inline const QList<QStringList> numberLabels {
     {"Label1", "Label2", "Label3"},
     {"Label16", "Label14", "Label17"},
     {"Label21", "Label19", "Label22", "Label24", "Label25"},

@@ -6,6 +6,7 @@
 #include "OptionsDialog.h"
 #include "Question.h"
 #include "QuestionArea.h"
+#include "QuestionImages.h"
 #include "RadioGroup.h"
 #include "SpokenText.h"
 #include "Timer.h"
@@ -67,14 +68,6 @@ struct Drill : DrillFixture
     {
         activate();
     }
-};
-
-// The number labels of each kind, as the question area names them.
-const QList<QStringList> numberLabels {
-    {"Label1", "Label2", "Label3"},
-    {"Label16", "Label14", "Label17"},
-    {"Label21", "Label19", "Label22", "Label24", "Label25"},
-    {"Label27", "Label29", "Label30", "Label33", "Label36", "Label37", "Label32"},
 };
 
 } // namespace

@@ -74,7 +74,7 @@ void TstDrillScaling::markCoversTheHiddenDigits()
     QuestionArea area;
     area.show();
     area.showQuestion(question);
-    const QLabel *number = area.label(NumberLabels[kind][hidden]);
+    const QLabel *number = area.label(numberLabels[kind][hidden]);
     QLabel *mark = area.label(question.markLabel);
 
     const QPixmap pixmap = area.grab();

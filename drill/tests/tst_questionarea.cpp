@@ -99,7 +99,7 @@ void TstQuestionArea::markCoversExactlyTheHiddenDigits()
     QuestionArea area;
     area.show();
     area.showQuestion(question);
-    const QLabel *number = area.label(NumberLabels[kind][hidden]);
+    const QLabel *number = area.label(numberLabels[kind][hidden]);
     QTEST(number->text(), "shown");
     QLabel *mark = area.label(question.markLabel);
     QVERIFY(mark->isVisible());
@@ -180,14 +180,14 @@ void TstQuestionArea::eachQuestionShowsInItsOwnLayer()
         area.showQuestion(question);
         const int kind = int(step.kind);
         // Whatever lies on top at any label's place belongs to the question's layer.
-        for (const QStringList &labels : NumberLabels) {
+        for (const QStringList &labels : numberLabels) {
             const QPoint place = area.label(labels[0])->geometry().center();
             QWidget *onTop = area.childAt(place);
             while (onTop && !QuestionLayout::layerNames().contains(onTop->objectName()))
                 onTop = onTop->parentWidget();
             QCOMPARE(onTop ? onTop->objectName() : area.objectName(), QuestionLayout::layerNames()[kind]);
         }
-        QCOMPARE(area.label(NumberLabels[kind][0])->text().trimmed(),
+        QCOMPARE(area.label(numberLabels[kind][0])->text().trimmed(),
             QString::number(step.drawn[0]).replace(0, 1, "?"));
 
         const QImage image = grabbed(&area);

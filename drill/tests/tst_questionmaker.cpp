@@ -16,8 +16,8 @@ using namespace tallowin::drill;
 
 namespace {
 
-const QString OneHidden = QStringLiteral("  ? is : ");
-const QString TwoHidden = QStringLiteral(" ?? is : ");
+const QString oneHidden = QStringLiteral("  ? is : ");
+const QString twoHidden = QStringLiteral(" ?? is : ");
 
 quint32 advanced(quint32 seed, int draws)
 {
@@ -129,22 +129,22 @@ void TstQuestionMaker::hideDigits_data()
 
     QTest::newRow("one digit, hidden whole") << "7" << -1 << 0 << "?"
                                              << "7"
-                                             << "?" << 0 << 0 << OneHidden << 0;
+                                             << "?" << 0 << 0 << oneHidden << 0;
     QTest::newRow("47 as ?7") << "47" << 0 << 1 << "?7"
                               << "4"
-                              << "?" << 1 << 2 << OneHidden << 2;
+                              << "?" << 1 << 2 << oneHidden << 2;
     QTest::newRow("47 as ??") << "47" << 1 << 1 << "??"
                               << "47"
-                              << "??" << 1 << 2 << TwoHidden << 2;
+                              << "??" << 1 << 2 << twoHidden << 2;
     QTest::newRow("1005 keeps its zeros") << "1005" << 1 << 2 << "1??5"
                                           << "00"
-                                          << "??" << 2 << 3 << TwoHidden << 2;
+                                          << "??" << 2 << 3 << twoHidden << 2;
     QTest::newRow("2931 at 3") << "2931" << 0 << 3 << "29?1"
                                << "3"
-                               << "?" << 3 << 2 << OneHidden << 2;
+                               << "?" << 3 << 2 << oneHidden << 2;
     QTest::newRow("5177 last two") << "5177" << 1 << 3 << "51??"
                                    << "77"
-                                   << "??" << 3 << 2 << TwoHidden << 2;
+                                   << "??" << 3 << 2 << twoHidden << 2;
 }
 
 void TstQuestionMaker::hideDigits()

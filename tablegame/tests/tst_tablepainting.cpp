@@ -85,9 +85,9 @@ bool closeTo(const QColor &actual, const QColor &expected)
         && std::abs(actual.blue() - expected.blue()) <= 60;
 }
 
-QString describe(const QColor &color)
+QString describe(const QColor &colour)
 {
-    return QStringLiteral("(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
+    return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
 // Where the ink of text begins relative to the top-left corner it is drawn from, on
