@@ -5,6 +5,7 @@
 
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -66,15 +67,18 @@ void openHelp(Platform &platform, QWidget *owner, const QString &folder)
     const auto compiled = std::find_if(candidates.begin(), candidates.end(),
         [&](const QString &path) { return isCompiledHelp(path) && platform.fileExists(path); });
     if (compiled == candidates.end()) {
-        platform.message(owner, QStringLiteral("File missing"));
+        //: The help file is not where the program looks for it
+        platform.message(owner, QCoreApplication::translate("HelpLauncher", "File missing"));
         return;
     }
     for (const QString &path : candidates) {
         if (platform.fileExists(path) && platform.openWithDesktop(owner, path))
             return;
     }
-    platform.message(
-        owner, QStringLiteral("No program on this computer can open the help file %1.").arg(*compiled));
+    //: %1 is the help file's full path
+    const QString text = QCoreApplication::translate(
+        "HelpLauncher", "No program on this computer can open the help file %1.");
+    platform.message(owner, text.arg(*compiled));
 }
 
 } // namespace tallowin

@@ -267,7 +267,10 @@ std::optional<qint32> SettingsKey::readInteger(const QString &name)
     if (!value)
         return std::nullopt;
     if (value->metaType().id() != QMetaType::UInt) {
-        failRead(QStringLiteral("The setting \"%1\" is not a whole number and cannot be read.").arg(name));
+        //: %1 is the name of the setting, as the settings file spells it
+        failRead(QCoreApplication::translate(
+            "SettingsKey", "The setting \"%1\" is not a whole number and cannot be read.")
+                .arg(name));
         return std::nullopt;
     }
     return static_cast<qint32>(value->toUInt());
@@ -281,7 +284,10 @@ std::optional<QString> SettingsKey::readString(const QString &name)
     if (!value)
         return std::nullopt;
     if (value->metaType().id() != QMetaType::QString) {
-        failRead(QStringLiteral("The setting \"%1\" is not a text and cannot be read.").arg(name));
+        //: %1 is the name of the setting, as the settings file spells it
+        failRead(
+            QCoreApplication::translate("SettingsKey", "The setting \"%1\" is not a text and cannot be read.")
+                .arg(name));
         return std::nullopt;
     }
     return value->toString();
@@ -295,13 +301,18 @@ std::optional<QByteArray> SettingsKey::readBinary(const QString &name, int maxBy
     if (!value)
         return std::nullopt;
     if (value->metaType().id() != QMetaType::QByteArray) {
-        failRead(QStringLiteral("The setting \"%1\" is not binary data and cannot be read.").arg(name));
+        //: %1 is the name of the setting, as the settings file spells it
+        failRead(QCoreApplication::translate(
+            "SettingsKey", "The setting \"%1\" is not binary data and cannot be read.")
+                .arg(name));
         return std::nullopt;
     }
     const QByteArray data = value->toByteArray();
     if (data.size() > maxBytes) {
-        failRead(
-            QStringLiteral("The setting \"%1\" holds more data than expected and cannot be read.").arg(name));
+        //: %1 is the name of the setting, as the settings file spells it
+        failRead(QCoreApplication::translate(
+            "SettingsKey", "The setting \"%1\" holds more data than expected and cannot be read.")
+                .arg(name));
         return std::nullopt;
     }
     return data;

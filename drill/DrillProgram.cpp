@@ -8,8 +8,10 @@
 #include "ProgramContext.h"
 #include "QtPlatform.h"
 #include "Random.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace tallowin::drill {
 
@@ -17,6 +19,8 @@ int runDrill(int &argc, char **argv)
 {
     QApplication app(argc, argv);
     keepLightColours();
+    Translations translations;
+    translations.useLanguageOf(QLocale::system().uiLanguages());
     QtPlatform platform(QStringLiteral("Tallowin"));
     Random random;
     TForm1 window(ProgramContext {platform, random, SettingsPaths::standard()});

@@ -3,6 +3,7 @@
 
 #include "DrillWindow.h"
 
+#include "CaptionFit.h"
 #include "Fonts.h"
 #include "HelpLauncher.h"
 #include "InfoWindow.h"
@@ -60,6 +61,7 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, b
     auto *label = new QLabel(text, parent);
     label->setFont(timesFont(textPixels, bold));
     label->setGeometry(geometry);
+    fitCaption(label);
     return label;
 }
 
@@ -68,6 +70,7 @@ QPushButton *makeButton(QWidget *parent, const QString &text, const QRect &geome
     auto *button = new QPushButton(text, parent);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
+    fitCaption(button);
     return button;
 }
 
@@ -118,10 +121,14 @@ void TForm1::buildControls()
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     fill(StaticText1, Qt::white);
 
-    Button1 = makeButton(this, QStringLiteral("Check"), checkButtonPlace);
-    Button3 = makeButton(this, QStringLiteral("Options"), optionsButtonPlace);
-    Button4 = makeButton(this, QStringLiteral("Info"), infoButtonPlace);
-    Button2 = makeButton(this, QStringLiteral("Exit"), exitButtonPlace);
+    //: Button that judges the answer
+    Button1 = makeButton(this, tr("Check"), checkButtonPlace);
+    //: Button that opens the window where the kinds of questions and the time limit are chosen
+    Button3 = makeButton(this, tr("Options"), optionsButtonPlace);
+    //: Button that shows the program's name, version and maker
+    Button4 = makeButton(this, tr("Info"), infoButtonPlace);
+    //: Button that ends the program
+    Button2 = makeButton(this, tr("Exit"), exitButtonPlace);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -138,15 +145,19 @@ void TForm1::buildControls()
     const auto countPlace = [](int top) {
         return QRect(countLeft, top, countWidth, scoreLineHeight);
     };
-    Label4 = makeLabel(Panel2, QStringLiteral("Right :"), captionPlace(rightTop), true);
-    Label5 = makeLabel(Panel2, QStringLiteral("Wrong :"), captionPlace(wrongTop), true);
-    Label6 = makeLabel(Panel2, QStringLiteral("Total :"), captionPlace(totalTop), true);
+    //: Score: how many answers were right; the count stands after it
+    Label4 = makeLabel(Panel2, tr("Right :"), captionPlace(rightTop), true);
+    //: Score: how many answers were wrong; the count stands after it
+    Label5 = makeLabel(Panel2, tr("Wrong :"), captionPlace(wrongTop), true);
+    //: Score: how many answers in all; the count stands after it
+    Label6 = makeLabel(Panel2, tr("Total :"), captionPlace(totalTop), true);
     Label7 = makeLabel(Panel2, QStringLiteral("0"), countPlace(rightTop), false);
     Label9 = makeLabel(Panel2, QStringLiteral("0"), countPlace(wrongTop), false);
     Label10 = makeLabel(Panel2, QStringLiteral("0"), countPlace(totalTop), false);
     for (QLabel *count : {Label7, Label9, Label10})
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label12 = makeLabel(Panel2, QStringLiteral("Time left :"), timeLeftCaptionPlace, true);
+    //: Seconds left for this question; the seconds stand after it
+    Label12 = makeLabel(Panel2, tr("Time left :"), timeLeftCaptionPlace, true);
     Label13 = makeLabel(Panel2, QString(), timeLeftPlace, true);
     QPalette red = Label13->palette();
     red.setColor(QPalette::WindowText, countdownColour);
@@ -158,10 +169,14 @@ void TForm1::buildControls()
     Button5->setFont(timesFont(helpPixels, true));
 
     // Names for what the captions show only in figures or symbols.
-    Button5->setAccessibleName(QStringLiteral("Help"));
-    Button1->setAccessibleDescription(QStringLiteral("Enter checks the answer"));
-    RadioGroup1->setAccessibleDescription(QStringLiteral("Up and Down move the choice"));
-    Panel2->setAccessibleName(QStringLiteral("Score"));
+    //: Spoken name of the "?" button that opens the help
+    Button5->setAccessibleName(tr("Help"));
+    //: Enter is the key on the keyboard
+    Button1->setAccessibleDescription(tr("Enter checks the answer"));
+    //: Up and Down are the arrow keys
+    RadioGroup1->setAccessibleDescription(tr("Up and Down move the choice"));
+    //: Spoken name of the panel with the counts of right and wrong answers
+    Panel2->setAccessibleName(tr("Score"));
     showTyped(QString());
     showScore();
 
@@ -256,11 +271,14 @@ void TForm1::showTimeLeft(int seconds)
 void TForm1::showScore()
 {
     Label7->setText(QString::number(RightCount));
-    Label7->setAccessibleName(SpokenText::count(QStringLiteral("Right"), RightCount));
+    //: Spoken before the count of right answers
+    Label7->setAccessibleName(SpokenText::count(tr("Right"), RightCount));
     Label9->setText(QString::number(WrongCount));
-    Label9->setAccessibleName(SpokenText::count(QStringLiteral("Wrong"), WrongCount));
+    //: Spoken before the count of wrong answers
+    Label9->setAccessibleName(SpokenText::count(tr("Wrong"), WrongCount));
     Label10->setText(QString::number(RightCount + WrongCount));
-    Label10->setAccessibleName(SpokenText::count(QStringLiteral("Total"), RightCount + WrongCount));
+    //: Spoken before the count of all answers
+    Label10->setAccessibleName(SpokenText::count(tr("Total"), RightCount + WrongCount));
 }
 
 void TForm1::AskAddition()
@@ -307,7 +325,8 @@ void TForm1::CheckAnswer()
             // A tick while the message is open would judge this question a second
             // time; the countdown waits for the next question instead.
             Timer1->setEnabled(false);
-            m_platform.message(this, QStringLiteral("The answer is ") + Questions.Answer);
+            //: The right answer's digits follow, after the space
+            m_platform.message(this, tr("The answer is ") + Questions.Answer);
         }
     }
     showScore();

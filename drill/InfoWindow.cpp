@@ -28,7 +28,8 @@ TForm3::TForm3(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("Info"));
+    //: Title of the window with the program's name, version and maker
+    setWindowTitle(tr("Info"));
     setFixedSize(ClientWidth, ClientHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -43,15 +44,17 @@ TForm3::TForm3(QWidget *owner)
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Addresses in the reserved .test domain: they lead nowhere.
-    Label3 = makeLabel(this, "Label3", QStringLiteral("internet site:  www.zorvane.test"));
+    //: Two spaces before the address
+    Label3 = makeLabel(this, "Label3", tr("internet site:  www.zorvane.test"));
     Label3->move(16, 140);
     Label3->adjustSize();
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("e-mail:  info@zorvane.test"));
+    //: Two spaces before the address
+    Label4 = makeLabel(this, "Label4", tr("e-mail:  info@zorvane.test"));
     Label4->move(48, 166);
     Label4->adjustSize();
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 216, 81, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -3,6 +3,7 @@
 
 #include "OptionsDialog.h"
 
+#include "CaptionFit.h"
 #include "DigitKeyFilter.h"
 #include "DrillSettings.h"
 #include "EnterKey.h"
@@ -41,6 +42,8 @@ QCheckBox *makeCheckBox(QWidget *parent, const char *name, const QString &text, 
     const int room = TForm2::ClientWidth - place.left();
     if (needed > box->width())
         box->resize(std::min(needed, room), box->height());
+    // Wider still, as a translation can be, it takes a smaller font.
+    shrinkFontToFit(box, text, box->width() - captionLeft - 1);
     return box;
 }
 
@@ -52,6 +55,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     // Enter presses only the button that has the focus, never one the dialog picks.
     button->setAutoDefault(false);
     button->setDefault(false);
+    fitCaption(button);
     return button;
 }
 
@@ -62,36 +66,40 @@ TForm2::TForm2(DrillSettings &settings, Platform &platform, QWidget *owner)
       m_settings(settings), m_platform(platform)
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("Options"));
+    //: Title of the window where the kinds of questions and the time limit are chosen
+    setWindowTitle(tr("Options"));
     setFixedSize(ClientWidth, ClientHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(timesFont(fontPixels));
 
-    CheckBox1 = makeCheckBox(this, "CheckBox1", QStringLiteral("Addition questions"), {16, 16, 161, 33});
-    CheckBox2 = makeCheckBox(this, "CheckBox2", QStringLiteral("Subtraction questions"), {16, 56, 161, 33});
-    CheckBox3
-        = makeCheckBox(this, "CheckBox3", QStringLiteral("Multiplication questions"), {16, 96, 161, 33});
-    CheckBox4 = makeCheckBox(this, "CheckBox4", QStringLiteral("Division questions"), {16, 136, 161, 33});
-    CheckBox6 = makeCheckBox(this, "CheckBox6", QStringLiteral("Show right answer "), {16, 176, 169, 33});
-    CheckBox5 = makeCheckBox(this, "CheckBox5", QStringLiteral("Time limit"), {16, 224, 89, 33});
+    CheckBox1 = makeCheckBox(this, "CheckBox1", tr("Addition questions"), {16, 16, 161, 33});
+    CheckBox2 = makeCheckBox(this, "CheckBox2", tr("Subtraction questions"), {16, 56, 161, 33});
+    CheckBox3 = makeCheckBox(this, "CheckBox3", tr("Multiplication questions"), {16, 96, 161, 33});
+    CheckBox4 = makeCheckBox(this, "CheckBox4", tr("Division questions"), {16, 136, 161, 33});
+    //: After a wrong answer, show the right one
+    CheckBox6 = makeCheckBox(this, "CheckBox6", tr("Show right answer "), {16, 176, 169, 33});
+    //: Each question must be answered within the seconds typed beside it
+    CheckBox5 = makeCheckBox(this, "CheckBox5", tr("Time limit"), {16, 224, 89, 33});
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(104, 230, 33, 27);
     Edit1->setMaxLength(secondsMaxLength);
     DigitKeyFilter::install(Edit1);
-    Edit1->setAccessibleName(QStringLiteral("Time limit in seconds"));
+    Edit1->setAccessibleName(tr("Time limit in seconds"));
 
-    Label1 = new QLabel(QStringLiteral("secs"), this);
+    //: Short for seconds, after the box where the time limit is typed
+    Label1 = new QLabel(tr("secs"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(144, 230);
     Label1->adjustSize();
 
-    CheckBox7 = makeCheckBox(this, "CheckBox7", QStringLiteral("Multiple choice"), {16, 272, 161, 41});
+    //: The answer is picked from four choices instead of typed
+    CheckBox7 = makeCheckBox(this, "CheckBox7", tr("Multiple choice"), {16, 272, 161, 41});
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("OK"), {16, 336, 73, 25});
-    Button2 = makeButton(this, "Button2", QStringLiteral("Cancel"), {112, 336, 73, 25});
+    Button1 = makeButton(this, "Button1", tr("OK"), {16, 336, 73, 25});
+    Button2 = makeButton(this, "Button2", tr("Cancel"), {112, 336, 73, 25});
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);

@@ -3,6 +3,8 @@
 
 #include "OptionsEntries.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -10,9 +12,17 @@ namespace tallowin::drill {
 
 namespace {
 
-const QString noKindMessage = QStringLiteral("Please select at least one question type.");
-const QString noTimeLimitMessage = QStringLiteral("Please enter a valid time limit");
-const QString shortTimeLimitMessage = QStringLiteral("Time limit can be at least 5 secs.");
+const char *const noKindMessage
+    = QT_TRANSLATE_NOOP("OptionsEntries", "Please select at least one question type.");
+const char *const noTimeLimitMessage = QT_TRANSLATE_NOOP("OptionsEntries", "Please enter a valid time limit");
+//: The shortest time limit is 5 seconds
+const char *const shortTimeLimitMessage
+    = QT_TRANSLATE_NOOP("OptionsEntries", "Time limit can be at least 5 secs.");
+
+QString message(const char *text)
+{
+    return QCoreApplication::translate("OptionsEntries", text);
+}
 
 // The number a text of plain decimal digits spells; nothing for any other text
 // (the seconds box holds at most three digits, so it always fits).
@@ -56,7 +66,7 @@ QString OptionsEntries::applyTo(DrillSettings &settings) const
             settings.Ops[count++] = quint8(kind);
     }
     if (count == 0)
-        return noKindMessage;
+        return message(noKindMessage);
     settings.OpCount = quint8(count);
     settings.ShowAnswer = showAnswer;
     settings.MultipleChoice = multipleChoice;
@@ -71,9 +81,9 @@ QString OptionsEntries::applyTo(DrillSettings &settings) const
     // time limit either.
     const std::optional<qint32> seconds = wholeNumber(timeLimitText);
     if (!seconds || timeLimitText == QLatin1String("0"))
-        return noTimeLimitMessage;
+        return message(noTimeLimitMessage);
     if (*seconds < DrillSettings::ShortestTimeLimit)
-        return shortTimeLimitMessage;
+        return message(shortTimeLimitMessage);
     settings.TimeLimit = *seconds;
     settings.TimeLimited = true;
     return {};

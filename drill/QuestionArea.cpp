@@ -51,8 +51,8 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
             label->setPalette(colours);
             // The division's bracket is the one stroke that stands upright.
             label->setAccessibleName(design.geometry.height() > design.geometry.width()
-                    ? QStringLiteral("bracket")
-                    : QStringLiteral("line"));
+                    ? SpokenText::bracket()
+                    : SpokenText::line());
             break;
         }
         case LabelRole::Mark:
@@ -72,10 +72,11 @@ QuestionArea::QuestionArea(QWidget *parent) : QFrame(parent)
     Panel3 = m_layers[1];
     Panel4 = m_layers[2];
     Panel5 = m_layers[3];
-    setAccessibleName(QStringLiteral("Question"));
-    Panel3->setAccessibleName(QStringLiteral("subtraction"));
-    Panel4->setAccessibleName(QStringLiteral("multiplication"));
-    Panel5->setAccessibleName(QStringLiteral("division"));
+    //: Spoken name of the area that shows the written-out sum
+    setAccessibleName(tr("Question"));
+    Panel3->setAccessibleName(SpokenText::tr("subtraction"));
+    Panel4->setAccessibleName(SpokenText::tr("multiplication"));
+    Panel5->setAccessibleName(SpokenText::tr("division"));
     for (int layer = 0; layer < m_layers.size(); ++layer)
         nameLayer(layer);
 
@@ -121,8 +122,8 @@ void QuestionArea::nameLayer(int layer) const
             break;
         case LabelRole::Line:
             // The division's bracket is the one stroke that stands upright.
-            name = design.geometry.height() > design.geometry.width() ? QStringLiteral("bracket")
-                                                                      : QStringLiteral("line");
+            name = design.geometry.height() > design.geometry.width() ? SpokenText::bracket()
+                                                                      : SpokenText::line();
             break;
         case LabelRole::Mark:
             name = SpokenText::mark(shownLabel->text());

@@ -6,14 +6,25 @@
 #include "QuestionLayout.h"
 #include "Random.h"
 
+#include <QCoreApplication>
+
 #include <bitset>
 
 namespace tallowin::drill {
 
 namespace {
 
-const QString oneHiddenCaption = QStringLiteral("  ? is : ");
-const QString twoHiddenCaption = QStringLiteral(" ?? is : ");
+// Over the answer choices: "?" stands for the hidden digits. The spaces centre the
+// caption over the choices.
+//: Over the four answer choices: the hidden digit is ... Keep the "?" and the spaces
+const char *const oneHiddenCaption = QT_TRANSLATE_NOOP("QuestionMaker", "  ? is : ");
+//: Over the four answer choices: the two hidden digits are ... Keep the "??" and the space
+const char *const twoHiddenCaption = QT_TRANSLATE_NOOP("QuestionMaker", " ?? is : ");
+
+QString caption(const char *text)
+{
+    return QCoreApplication::translate("QuestionMaker", text);
+}
 
 // Two-digit choices run from 00 to 98; 99 is never drawn.
 constexpr quint32 twoDigitChoiceRange = 99;
@@ -92,7 +103,7 @@ void QuestionMaker::hideDigitsAt(QString &text, int position, int count)
         Q_ASSERT(position == 1 && count == 1);
         Answer = text;
         text = QStringLiteral("?");
-        Caption = oneHiddenCaption;
+        Caption = caption(oneHiddenCaption);
         MarkSpan = 0;
         MarkPos = 0;
         Mark = QStringLiteral("?");
@@ -104,7 +115,7 @@ void QuestionMaker::hideDigitsAt(QString &text, int position, int count)
     Answer = text.mid(position - 1, count);
     Mark = QString(count, QLatin1Char('?'));
     text.replace(position - 1, count, Mark);
-    Caption = count == 1 ? oneHiddenCaption : twoHiddenCaption;
+    Caption = caption(count == 1 ? oneHiddenCaption : twoHiddenCaption);
 }
 
 QStringList QuestionMaker::FillChoices()

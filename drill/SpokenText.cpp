@@ -5,6 +5,7 @@
 
 #include "Question.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -14,27 +15,27 @@ namespace {
 
 const QString hiddenMark = QStringLiteral("?");
 
-const QHash<QString, QString> &roles()
+const QHash<QString, const char *> &roles()
 {
-    static const QHash<QString, QString> byLabel {
-        {QStringLiteral("Label1"), QStringLiteral("first number")},
-        {QStringLiteral("Label2"), QStringLiteral("second number")},
-        {QStringLiteral("Label3"), QStringLiteral("sum")},
-        {QStringLiteral("Label16"), QStringLiteral("first number")},
-        {QStringLiteral("Label14"), QStringLiteral("second number")},
-        {QStringLiteral("Label17"), QStringLiteral("difference")},
-        {QStringLiteral("Label21"), QStringLiteral("multiplicand")},
-        {QStringLiteral("Label19"), QStringLiteral("multiplier")},
-        {QStringLiteral("Label22"), QStringLiteral("first partial product")},
-        {QStringLiteral("Label24"), QStringLiteral("second partial product")},
-        {QStringLiteral("Label25"), QStringLiteral("product")},
-        {QStringLiteral("Label27"), QStringLiteral("divisor")},
-        {QStringLiteral("Label29"), QStringLiteral("quotient")},
-        {QStringLiteral("Label30"), QStringLiteral("dividend")},
-        {QStringLiteral("Label33"), QStringLiteral("first partial product")},
-        {QStringLiteral("Label36"), QStringLiteral("first difference")},
-        {QStringLiteral("Label37"), QStringLiteral("second partial product")},
-        {QStringLiteral("Label32"), QStringLiteral("remainder")},
+    static const QHash<QString, const char *> byLabel {
+        {QStringLiteral("Label1"), QT_TRANSLATE_NOOP("SpokenText", "first number")},
+        {QStringLiteral("Label2"), QT_TRANSLATE_NOOP("SpokenText", "second number")},
+        {QStringLiteral("Label3"), QT_TRANSLATE_NOOP("SpokenText", "sum")},
+        {QStringLiteral("Label16"), QT_TRANSLATE_NOOP("SpokenText", "first number")},
+        {QStringLiteral("Label14"), QT_TRANSLATE_NOOP("SpokenText", "second number")},
+        {QStringLiteral("Label17"), QT_TRANSLATE_NOOP("SpokenText", "difference")},
+        {QStringLiteral("Label21"), QT_TRANSLATE_NOOP("SpokenText", "multiplicand")},
+        {QStringLiteral("Label19"), QT_TRANSLATE_NOOP("SpokenText", "multiplier")},
+        {QStringLiteral("Label22"), QT_TRANSLATE_NOOP("SpokenText", "first partial product")},
+        {QStringLiteral("Label24"), QT_TRANSLATE_NOOP("SpokenText", "second partial product")},
+        {QStringLiteral("Label25"), QT_TRANSLATE_NOOP("SpokenText", "product")},
+        {QStringLiteral("Label27"), QT_TRANSLATE_NOOP("SpokenText", "divisor")},
+        {QStringLiteral("Label29"), QT_TRANSLATE_NOOP("SpokenText", "quotient")},
+        {QStringLiteral("Label30"), QT_TRANSLATE_NOOP("SpokenText", "dividend")},
+        {QStringLiteral("Label33"), QT_TRANSLATE_NOOP("SpokenText", "first partial product")},
+        {QStringLiteral("Label36"), QT_TRANSLATE_NOOP("SpokenText", "first difference")},
+        {QStringLiteral("Label37"), QT_TRANSLATE_NOOP("SpokenText", "second partial product")},
+        {QStringLiteral("Label32"), QT_TRANSLATE_NOOP("SpokenText", "remainder")},
     };
     return byLabel;
 }
@@ -62,13 +63,13 @@ QString kindName(QuestionKind kind)
 {
     switch (kind) {
     case QuestionKind::Addition:
-        return QStringLiteral("addition");
+        return SpokenText::tr("addition");
     case QuestionKind::Subtraction:
-        return QStringLiteral("subtraction");
+        return SpokenText::tr("subtraction");
     case QuestionKind::Multiplication:
-        return QStringLiteral("multiplication");
+        return SpokenText::tr("multiplication");
     case QuestionKind::Division:
-        return QStringLiteral("division");
+        return SpokenText::tr("division");
     }
     return {};
 }
@@ -77,32 +78,48 @@ QString kindName(QuestionKind kind)
 
 QString SpokenText::roleOf(const QString &labelName)
 {
-    return roles().value(labelName);
+    const char *role = roles().value(labelName);
+    return role ? tr(role) : QString();
 }
 
 QString SpokenText::number(const QString &role, const QString &shown)
 {
     QStringList parts;
     for (const QChar c : shown.trimmed())
-        parts << (c == hiddenMark.front() ? QStringLiteral("hidden digit") : QString(c));
-    return role + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+        parts << (c == hiddenMark.front() ? tr("hidden digit") : QString(c));
+    //: Spoken: %1 names a number or a score ("sum", "Right"), %2 is its value ("5, 7", "3")
+    return tr("%1: %2").arg(role, parts.join(QStringLiteral(", ")));
 }
 
 QString SpokenText::sign(const QString &sign)
 {
+    //: The sign + read aloud
     if (sign == QLatin1String("+"))
-        return QStringLiteral("plus");
+        return tr("plus");
+    //: The sign - read aloud
     if (sign == QLatin1String("-"))
-        return QStringLiteral("minus");
+        return tr("minus");
+    //: The sign x read aloud, as in "3 times 4"
     if (sign == QLatin1String("x"))
-        return QStringLiteral("times");
+        return tr("times");
     return sign;
+}
+
+QString SpokenText::line()
+{
+    //: Spoken name of a line drawn under numbers in a written-out sum
+    return tr("line");
+}
+
+QString SpokenText::bracket()
+{
+    //: Spoken name of the stroke between divisor and dividend in a long division
+    return tr("bracket");
 }
 
 QString SpokenText::mark(const QString &markText)
 {
-    return markText.size() == 2 ? QStringLiteral("red mark over 2 hidden digits")
-                                : QStringLiteral("red mark over 1 hidden digit");
+    return markText.size() == 2 ? tr("red mark over 2 hidden digits") : tr("red mark over 1 hidden digit");
 }
 
 QString SpokenText::question(const Question &question)
@@ -117,25 +134,24 @@ QString SpokenText::question(const Question &question)
 
 QString SpokenText::choices(const QString &markText)
 {
-    return markText.size() == 2 ? QStringLiteral("Choices for the 2 hidden digits")
-                                : QStringLiteral("Choices for the hidden digit");
+    return markText.size() == 2 ? tr("Choices for the 2 hidden digits") : tr("Choices for the hidden digit");
 }
 
 QString SpokenText::typedAnswer(const QString &typed)
 {
-    return QStringLiteral("your answer: ") + (typed.isEmpty() ? QStringLiteral("none") : typed);
+    //: The digits typed as the answer, spoken; %1 is the digits, or the word for none
+    return tr("your answer: %1").arg(typed.isEmpty() ? tr("none") : typed);
 }
 
 QString SpokenText::count(const QString &caption, int value)
 {
-    return caption + QStringLiteral(": ") + QString::number(value);
+    //: Spoken: %1 names a number or a score ("sum", "Right"), %2 is its value ("5, 7", "3")
+    return tr("%1: %2").arg(caption, QString::number(value));
 }
 
 QString SpokenText::timeLeft(int seconds)
 {
-    return QStringLiteral("Time left: %1 %2")
-        .arg(seconds)
-        .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
+    return (seconds == 1 ? tr("Time left: %1 second") : tr("Time left: %1 seconds")).arg(seconds);
 }
 
 } // namespace tallowin::drill

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tallowin::drill {
@@ -14,6 +15,8 @@ struct Question;
 // the countdown.
 class SpokenText
 {
+    Q_DECLARE_TR_FUNCTIONS(SpokenText)
+
 public:
     // What the number in the question area's label of this name stands for ("sum",
     // "divisor", ...); empty for a label that shows no number.
@@ -23,6 +26,10 @@ public:
     static QString number(const QString &role, const QString &shown);
     // The operator sign in words: "plus", "minus", "times".
     static QString sign(const QString &sign);
+    // The strokes of a written-out sum: the line under the numbers, and the division's
+    // bracket between divisor and dividend.
+    static QString line();
+    static QString bracket();
     // The red mark over one or two hidden digits.
     static QString mark(const QString &markText);
     // The whole written-out sum, number by number in reading order.

@@ -21,7 +21,8 @@ constexpr int fontPixels = 16;
 TForm3::TForm3(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("Info"));
+    //: Title of the window with the program's name, version and maker
+    setWindowTitle(tr("Info"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
@@ -38,17 +39,19 @@ TForm3::TForm3(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_
     Label5->setGeometry(0, 56, 233, 33);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label3 = new QLabel(QStringLiteral("internet site:  www.zorvane.test"), this);
+    //: Two spaces before the address
+    Label3 = new QLabel(tr("internet site:  www.zorvane.test"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->move(16, 140);
     Label3->adjustSize();
 
-    Label4 = new QLabel(QStringLiteral("e-mail:  info@zorvane.test"), this);
+    //: Two spaces before the address
+    Label4 = new QLabel(tr("e-mail:  info@zorvane.test"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->move(48, 166);
     Label4->adjustSize();
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 209, 81, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -79,10 +79,12 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     setObjectName(QStringLiteral("TForm2"));
     frameGameWindow(this);
     Game1 = addGameMenu(this, MainMenu1, QStringLiteral("Game1"));
-    Help1 = addMenuItem(Game1, QStringLiteral("Help"), QStringLiteral("Help1"), this, &TForm2::Help1Click);
-    About1
-        = addMenuItem(Game1, QStringLiteral("About"), QStringLiteral("About1"), this, &TForm2::About1Click);
-    Exit1 = addMenuItem(Game1, QStringLiteral("Exit"), QStringLiteral("Exit1"), this, &TForm2::Exit1Click);
+    //: Menu item that opens the help
+    Help1 = addMenuItem(Game1, tr("Help"), QStringLiteral("Help1"), this, &TForm2::Help1Click);
+    //: Menu item that shows the program's name, version and maker
+    About1 = addMenuItem(Game1, tr("About"), QStringLiteral("About1"), this, &TForm2::About1Click);
+    //: Menu item that ends the program
+    Exit1 = addMenuItem(Game1, tr("Exit"), QStringLiteral("Exit1"), this, &TForm2::Exit1Click);
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
@@ -100,36 +102,42 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
               return label;
           };
 
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Choose numbers to include at the top:"),
-        topLabelPos, maroon);
+    Label1 = makeLabel(
+        QStringLiteral("Label1"), tr("Choose numbers to include at the top:"), topLabelPos, maroon);
     Panel1
         = makeNumberPanel(QStringLiteral("Panel1"), topPanelPlace, moneyGreen, TopBoxes, firstTopBoxNumber);
-    nameNumberPanel(Panel1, TopBoxes, QStringLiteral("top"));
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Choose numbers to include at the left:"),
-        leftLabelPos, maroon);
+    nameNumberPanel(Panel1, TopBoxes, tr("Numbers at the top"),
+        //: Spoken name of a box that puts a number at the top of the table; %1 is the number
+        tr("top %1"));
+    Label2 = makeLabel(
+        QStringLiteral("Label2"), tr("Choose numbers to include at the left:"), leftLabelPos, maroon);
     Panel2
         = makeNumberPanel(QStringLiteral("Panel2"), leftPanelPlace, skyBlue, LeftBoxes, firstLeftBoxNumber);
-    nameNumberPanel(Panel2, LeftBoxes, QStringLiteral("left"));
+    nameNumberPanel(Panel2, LeftBoxes, tr("Numbers at the left"),
+        //: Spoken name of a box that puts a number at the left of the table; %1 is the number
+        tr("left %1"));
 
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Operation:"), operationLabelPos, maroon);
+    Label4 = makeLabel(QStringLiteral("Label4"), tr("Operation:"), operationLabelPos, maroon);
     ComboBox1 = new QComboBox(ClientArea);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    // The operation's signs read the same in every language.
     ComboBox1->addItems({QStringLiteral("+"), QStringLiteral("x")});
     setTextColour(ComboBox1, Qt::black);
     ComboBox1->setGeometry(QRect(operationBoxPos, QSize(operationBoxWidth, ComboBox1->sizeHint().height())));
-    ComboBox1->setAccessibleName(QStringLiteral("Operation"));
+    //: Spoken name of the drop-down list of + and x
+    ComboBox1->setAccessibleName(tr("Operation"));
     // Where the combo box speaks its choice as its name, the label names it instead; the
     // caption has no shortcut letter, so the buddy changes nothing else.
     Label4->setBuddy(ComboBox1);
-    ComboBox1->setAccessibleDescription(
-        QStringLiteral("+ for an addition table, x for a multiplication table"));
+    //: Keep the signs + and x: they are what the list shows
+    ComboBox1->setAccessibleDescription(tr("+ for an addition table, x for a multiplication table"));
 
-    CheckBox1 = new WrapCheckBox(QStringLiteral("answering wrong cancels the last right answer"), ClientArea);
+    CheckBox1 = new WrapCheckBox(tr("answering wrong cancels the last right answer"), ClientArea);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     setLook(CheckBox1, textPixels, maroon);
     CheckBox1->setGeometry(undoBoxPlace);
 
-    CheckBox2 = new WrapCheckBox(QStringLiteral("set time limit (for each answer)"), ClientArea);
+    CheckBox2 = new WrapCheckBox(tr("set time limit (for each answer)"), ClientArea);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     setLook(CheckBox2, textPixels, maroon);
     CheckBox2->setGeometry(timeLimitBoxPlace);
@@ -140,18 +148,20 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     setLook(Edit1, secondsPixels, Qt::black, false);
     Edit1->setGeometry(secondsBoxPlace);
     DigitKeyFilter::install(Edit1);
-    Edit1->setAccessibleName(QStringLiteral("Seconds for each answer"));
+    Edit1->setAccessibleName(tr("Seconds for each answer"));
 
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral(" sec"), secondsLabelPos, Qt::black);
+    //: Short for seconds, after the box where the seconds are typed; it starts with a space
+    Label3 = makeLabel(QStringLiteral("Label3"), tr(" sec"), secondsLabelPos, Qt::black);
 
-    Button1 = new QPushButton(QStringLiteral("Start game"), ClientArea);
+    Button1 = new QPushButton(tr("Start game"), ClientArea);
     Button1->setObjectName(QStringLiteral("Button1"));
     setLook(Button1, textPixels, maroon);
     Button1->setGeometry(startButtonPlace);
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
-    Button2 = new QPushButton(QStringLiteral("Exit"), ClientArea);
+    //: Button that ends the program
+    Button2 = new QPushButton(tr("Exit"), ClientArea);
     Button2->setObjectName(QStringLiteral("Button2"));
     setLook(Button2, textPixels, Qt::black);
     Button2->setGeometry(exitButtonPlace);
@@ -163,12 +173,13 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     FormCreate();
 }
 
-void TForm2::nameNumberPanel(QFrame *panel, const NumberBoxes &boxes, const QString &side)
+void TForm2::nameNumberPanel(
+    QFrame *panel, const NumberBoxes &boxes, const QString &panelName, const QString &boxName)
 {
     // A box's caption is a bare number; its name says which side of the table it heads.
-    panel->setAccessibleName(QStringLiteral("Numbers at the %1").arg(side));
+    panel->setAccessibleName(panelName);
     for (int k = 1; k <= NumberCount; ++k)
-        boxes[k - 1]->setAccessibleName(QStringLiteral("%1 %2").arg(side).arg(k));
+        boxes[k - 1]->setAccessibleName(boxName.arg(k));
 }
 
 QFrame *TForm2::makeNumberPanel(
@@ -290,18 +301,18 @@ void TForm2::Button1Click()
     Settings.LeftMask = 0;
     table->HelpDir = Settings.AppDir;
     if (collectChosen(TopBoxes, table->Game.TopChosen, Settings.TopMask) < GameSettings::FewestNumbers) {
-        m_context.platform.message(this, QStringLiteral("You should choose at least 3 numbers for the top"));
+        m_context.platform.message(this, tr("You should choose at least 3 numbers for the top"));
         return;
     }
     if (collectChosen(LeftBoxes, table->Game.LeftChosen, Settings.LeftMask) < GameSettings::FewestNumbers) {
-        m_context.platform.message(this, QStringLiteral("You should choose at least 3 numbers for the left"));
+        m_context.platform.message(this, tr("You should choose at least 3 numbers for the left"));
         return;
     }
     table->TimeLimited = false;
     if (CheckBox2->isChecked()) {
         const int seconds = secondsInBox();
         if (seconds < GameSettings::ShortestTimeLimit) {
-            m_context.platform.message(this, QStringLiteral("Time limit should be at least 3 seconds"));
+            m_context.platform.message(this, tr("Time limit should be at least 3 seconds"));
             return;
         }
         table->TimeLimited = true;

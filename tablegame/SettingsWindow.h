@@ -97,7 +97,8 @@ private:
     using NumberBoxes = std::array<QCheckBox *, NumberCount>;
     QFrame *makeNumberPanel(const QString &name, const QRect &place, const QColor &colour, NumberBoxes &boxes,
         int firstBoxNumber);
-    static void nameNumberPanel(QFrame *panel, const NumberBoxes &boxes, const QString &side);
+    static void nameNumberPanel(
+        QFrame *panel, const NumberBoxes &boxes, const QString &panelName, const QString &boxName);
     // Collects the ticked numbers of boxes into a counted list and their mask; returns the count.
     static int collectChosen(const NumberBoxes &boxes, TableGame::ChosenNumbers &chosen, qint32 &mask);
     static qint32 maskOf(const NumberBoxes &boxes);

@@ -6,6 +6,8 @@
 #include "TableCellAccessible.h"
 #include "TableGrid.h"
 
+#include <QCoreApplication>
+
 namespace tallowin::game {
 
 namespace {
@@ -43,9 +45,12 @@ QString TableGridAccessible::cellName(const TableGrid *grid, int column, int row
     if (column == 0 || row == 0)
         return grid->cellText(column, row);
     const QString shown = grid->cellText(column, row);
-    return QStringLiteral("%1 %2 %3: %4")
+    //: A cell's spoken name, as "3 x 4: 12": %1 and %3 are the numbers heading its row and
+    //: column, %2 the operation's sign, %4 what the cell shows
+    return QCoreApplication::translate("TableGrid", "%1 %2 %3: %4")
         .arg(grid->cellText(0, row), grid->cellText(0, 0), grid->cellText(column, 0),
-            shown == hiddenText ? QStringLiteral("hidden") : shown);
+            //: Spoken for a cell whose number is still hidden
+            shown == hiddenText ? QCoreApplication::translate("TableGrid", "hidden") : shown);
 }
 
 TableGrid *TableGridAccessible::grid() const

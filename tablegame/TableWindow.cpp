@@ -3,6 +3,7 @@
 
 #include "TableWindow.h"
 
+#include "CaptionFit.h"
 #include "CellLook.h"
 #include "Fonts.h"
 #include "HelpLauncher.h"
@@ -37,6 +38,9 @@ constexpr int extraWidth = 50;
 constexpr int extraHeight = 140;
 // Label1 stands a little left of the window's middle.
 constexpr int targetLabelShift = 10;
+constexpr int findPixels = 21;
+// The least room between "Find" and the value to find.
+constexpr int findGap = 4;
 constexpr int msecsPerSecond = 1000;
 
 // Laying a text out is most of the work of painting a cell, and a table shows only a few
@@ -61,16 +65,20 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     setObjectName(QStringLiteral("TForm1"));
     frameGameWindow(this);
     G1 = addGameMenu(this, MainMenu1, QStringLiteral("G1"));
-    Help1 = addMenuItem(G1, QStringLiteral("Help"), QStringLiteral("Help1"), this, &TForm1::Help1Click);
-    Exit1 = addMenuItem(G1, QStringLiteral("About"), QStringLiteral("Exit1"), this, &TForm1::Exit1Click);
-    Exit2 = addMenuItem(G1, QStringLiteral("Exit"), QStringLiteral("Exit2"), this, &TForm1::Exit2Click);
+    //: Menu item that opens the help
+    Help1 = addMenuItem(G1, tr("Help"), QStringLiteral("Help1"), this, &TForm1::Help1Click);
+    //: Menu item that shows the program's name, version and maker
+    Exit1 = addMenuItem(G1, tr("About"), QStringLiteral("Exit1"), this, &TForm1::Exit1Click);
+    //: Menu item that leaves the table and goes back to the settings
+    Exit2 = addMenuItem(G1, tr("Exit"), QStringLiteral("Exit2"), this, &TForm1::Exit2Click);
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
 
-    Label2 = new QLabel(QStringLiteral("Find"), ClientArea);
+    //: Above the number the player must find in the table
+    Label2 = new QLabel(tr("Find"), ClientArea);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(timesFont(21, true));
+    Label2->setFont(timesFont(findPixels, true));
     setTextColour(Label2, navy);
     Label2->move(findLabelPos);
     Label2->adjustSize();
@@ -87,10 +95,12 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     StringGrid1->move(gridPos);
     StringGrid1->setFixedSize(StringGrid1->sizeHint());
     StringGrid1->setDefaultDrawing(false);
-    StringGrid1->setAccessibleName(QStringLiteral("Table"));
-    StringGrid1->setAccessibleDescription(
-        QStringLiteral("Move to a hidden cell that holds the number to find: the arrow keys, Home, End, "
-                       "Page Up and Page Down choose each hidden cell they move onto"));
+    //: Spoken name of the grid of hidden numbers
+    StringGrid1->setAccessibleName(tr("Table"));
+    //: Home, End, Page Up and Page Down are keys on the keyboard
+    StringGrid1->setAccessibleDescription(tr("Move to a hidden cell that holds the number to find: the arrow "
+                                             "keys, Home, End, Page Up and Page Down choose each hidden cell "
+                                             "they move onto"));
     connect(StringGrid1, &TableGrid::cellChosen, this, &TForm1::StringGrid1SelectCell);
     connect(StringGrid1, &TableGrid::drawCell, this, &TForm1::StringGrid1DrawCell);
 
@@ -136,6 +146,7 @@ void TForm1::StartGame()
     StringGrid1->setFixedSize(StringGrid1->sizeHint());
     setOuterSize(StringGrid1->size() + QSize(extraWidth, extraHeight));
     Label1->move(width() / 2 - targetLabelShift, targetLabelTop);
+    fitFindLabel();
 
     Game.start(m_context.random);
     refreshCells();
@@ -145,6 +156,15 @@ void TForm1::StartGame()
     else
         Timer1->setEnabled(false);
     NextTarget();
+}
+
+void TForm1::fitFindLabel()
+{
+    // Over a narrow table a translated "Find" can be wider than the room left of the
+    // value; it then takes a smaller font rather than run into the value.
+    Label2->setFont(timesFont(findPixels, true));
+    shrinkFontToFit(Label2, Label2->text(), Label1->x() - Label2->x() - findGap);
+    Label2->adjustSize();
 }
 
 void TForm1::restartCountdown()
@@ -176,7 +196,8 @@ void TForm1::NextTarget()
         restartCountdown();
     Game.drawTarget(m_context.random);
     Label1->setText(Game.Pool.at(Game.TargetIndex));
-    Label1->setAccessibleName(QStringLiteral("Find: ") + Label1->text());
+    //: Spoken name of the number to find; %1 is the number
+    Label1->setAccessibleName(tr("Find: %1").arg(Label1->text()));
     Label1->adjustSize();
 }
 

@@ -82,6 +82,7 @@ protected:
 private:
     void refreshCells();
     void setOuterSize(const QSize &size);
+    void fitFindLabel();
     void restartCountdown();
 
     ProgramContext &m_context;

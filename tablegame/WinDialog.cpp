@@ -29,12 +29,13 @@ constexpr int newLeft = 112;
 TForm4::TForm4(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("You won!"));
+    //: Title of the window that shows when every cell is found
+    setWindowTitle(tr("You won!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(clientSize);
     useButtonFace(this);
 
-    Label1 = new QLabel(QStringLiteral("Congratulations. You won ! "), this);
+    Label1 = new QLabel(tr("Congratulations. You won ! "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(messageBox);
     Label1->setAlignment(Qt::AlignCenter);
@@ -49,9 +50,9 @@ TForm4::TForm4(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_
         return button;
     };
     // Made in their tab order.
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Exit game"), exitLeft);
-    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Play with same settings"), sameLeft);
-    Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Play with new settings"), newLeft);
+    Button1 = makeButton(QStringLiteral("Button1"), tr("Exit game"), exitLeft);
+    Button2 = makeButton(QStringLiteral("Button2"), tr("Play with same settings"), sameLeft);
+    Button3 = makeButton(QStringLiteral("Button3"), tr("Play with new settings"), newLeft);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);

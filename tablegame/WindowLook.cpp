@@ -3,6 +3,7 @@
 
 #include "WindowLook.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,7 +49,8 @@ QMenu *addGameMenu(QWidget *window, QMenuBar *&menuBar, const QString &menuName)
 {
     menuBar = new QMenuBar(window);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *menu = menuBar->addMenu(QStringLiteral("Game"));
+    //: The menu bar's one menu, with Help, About and Exit
+    QMenu *menu = menuBar->addMenu(QCoreApplication::translate("GameMenu", "Game"));
     menu->setObjectName(menuName);
     auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F10), window);
     shortcut->setObjectName(QStringLiteral("MenuKey"));

@@ -6,12 +6,16 @@
 #include "ProgramContext.h"
 #include "QtPlatform.h"
 #include "Random.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tallowin::Translations translations;
+    translations.useLanguageOf(QLocale::system().uiLanguages());
     // Only the settings window ends the program; the table window closes back to it.
     QApplication::setQuitOnLastWindowClosed(false);
     tallowin::useAppStyle();

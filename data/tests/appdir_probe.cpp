@@ -5,6 +5,7 @@
 #include "HelpLauncher.h"
 #include "QtPlatform.h"
 #include "SettingsKey.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,12 +13,17 @@
 // Stands in for an installed program in the install test. Copied into an install's bin
 // folder, it finds the install folder exactly as the programs do (the standard settings
 // paths, then readAppDir), prints it, and exits with 0 only when the help file is there.
+// A second line names the language a German desktop gets from the translations the
+// programs find beside their folder: "de", or "en" when they find none.
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     tallowin::QtPlatform platform(QStringLiteral("Tallowin"));
     tallowin::SettingsKey key;
     const QString folder = tallowin::readAppDir(key, platform);
-    QTextStream(stdout) << folder << Qt::endl;
+    const QString language = tallowin::Translations::chooseLanguage(
+        {QStringLiteral("de")}, tallowin::Translations::installedFolder());
+    QTextStream(stdout) << folder << Qt::endl
+                        << (language.isEmpty() ? QStringLiteral("en") : language) << Qt::endl;
     return platform.fileExists(tallowin::helpFilePath(folder)) ? 0 : 1;
 }

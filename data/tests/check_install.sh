@@ -114,6 +114,9 @@ expect_layout() {
         [ -z "$(find "$root/share/tallowin/$language" -name '*.hh?')" ] \
             || fail "the help project files of $language were installed"
     done
+    for language in de fr es pt_BR it nl; do
+        expect_file "$root/share/tallowin/translations/tallowin_$language.qm"
+    done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin.metainfo.xml"
     expect_file "$root/share/doc/tallowin/copyright"
@@ -145,17 +148,21 @@ fi
 # Started from its bin folder and from another folder, with no system configuration,
 # a program finds the installed help folder through the file beside its install.
 cp "$probe" "$prefix/bin/"
-found=$(cd "$tmp/elsewhere" && XDG_CONFIG_DIRS="$tmp/no-such-folder" "$prefix/bin/$(basename "$probe")")
+output=$(cd "$tmp/elsewhere" && XDG_CONFIG_DIRS="$tmp/no-such-folder" "$prefix/bin/$(basename "$probe")")
 status=$?
+found=$(sed -n 1p <<< "$output")
 [ "$found" = "$prefix/share/tallowin" ] || fail "an installed program reads the install folder as '$found'"
 [ "$status" -eq 0 ] || fail "an installed program does not find the help file in '$found'"
+[ "$(sed -n 2p <<< "$output")" = de ] || fail "an installed program does not find its German translation"
 
 # The same reader outside any install falls back to the current folder and misses the
 # help file: the check above is one that can fail.
-found=$(cd "$tmp/elsewhere" && XDG_CONFIG_DIRS="$tmp/no-such-folder" "$probe")
+output=$(cd "$tmp/elsewhere" && XDG_CONFIG_DIRS="$tmp/no-such-folder" "$probe")
 status=$?
+found=$(sed -n 1p <<< "$output")
 [ "$found" = "$tmp/elsewhere" ] && [ "$status" -eq 1 ] \
     || fail "outside an install the reader gives '$found' (status $status), not the current folder without help"
+[ "$(sed -n 2p <<< "$output")" = en ] || fail "outside an install the reader finds a German translation"
 
 echo "== staged system install (DESTDIR, prefix /usr)"
 stage="$tmp/stage"

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+namespace tallowin {
+
+// The program's texts in the player's language, with Qt's own for its standard buttons
+// and menus. While an object lives, the application shows the language it chose; English
+// is the texts in the code, so it loads nothing.
+class Translations
+{
+public:
+    // folder holds the compiled translations, tallowin_<language>.qm.
+    explicit Translations(const QString &folder = installedFolder());
+    ~Translations();
+    Translations(const Translations &) = delete;
+    Translations &operator=(const Translations &) = delete;
+
+    // Beside the program: <program folder>/../share/tallowin/translations, where an
+    // install puts the files and where the build tree has them too.
+    static QString installedFolder();
+
+    // The shipped language ("de", "pt_BR") for a player who reads uiLanguages, most
+    // wanted first; empty for English: English comes first, or nothing asked for is shipped.
+    static QString chooseLanguage(const QStringList &uiLanguages, const QString &folder);
+
+    // Shows the language chosen from uiLanguages (the desktop's by default); returns it.
+    QString useLanguageOf(const QStringList &uiLanguages);
+
+    // Shows language, a shipped one, or English when it is empty; false when it is not shipped.
+    bool use(const QString &language);
+
+    QString language() const { return m_language; }
+
+private:
+    void unload();
+
+    QString m_folder;
+    QString m_language;
+    QTranslator m_program;
+    QTranslator m_qt;
+};
+
+} // namespace tallowin

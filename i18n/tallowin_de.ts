@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Game</source>
+        <extracomment>The menu bar&apos;s one menu, with Help, About and Exit</extracomment>
+        <translation>Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>File missing</source>
+        <extracomment>The help file is not where the program looks for it</extracomment>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the help file %1.</source>
+        <extracomment>%1 is the help file&apos;s full path</extracomment>
+        <translation>Kein Programm auf diesem Computer kann die Hilfedatei %1 öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsEntries</name>
+    <message>
+        <source>Please select at least one question type.</source>
+        <translation>Wähle mindestens eine Art von Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid time limit</source>
+        <translation>Gib eine gültige Zeit ein</translation>
+    </message>
+    <message>
+        <source>Time limit can be at least 5 secs.</source>
+        <extracomment>The shortest time limit is 5 seconds</extracomment>
+        <translation>Die Zeit muss mindestens 5 Sekunden sein.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMaker</name>
+    <message>
+        <source>  ? is : </source>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot; and the spaces</extracomment>
+        <translation>  ? ist : </translation>
+    </message>
+    <message>
+        <source> ?? is : </source>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot; and the space</extracomment>
+        <translation> ?? ist : </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKey</name>
+    <message>
+        <source>The setting &quot;%1&quot; is not a whole number and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Die Einstellung „%1“ ist keine ganze Zahl und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not a text and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Die Einstellung „%1“ ist kein Text und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not binary data and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Die Einstellung „%1“ enthält keine Binärdaten und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; holds more data than expected and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Die Einstellung „%1“ enthält mehr Daten als erwartet und kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>subtraction</source>
+        <translation>Minusaufgabe</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>Malaufgabe</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>Geteiltaufgabe</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>erste Zahl</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>zweite Zahl</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>erster Faktor</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>zweiter Faktor</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>erstes Teilprodukt</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>zweites Teilprodukt</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>Divisor</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>Dividend</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>erste Differenz</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>Plusaufgabe</translation>
+    </message>
+    <message>
+        <source>hidden digit</source>
+        <translation>verdeckte Ziffer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Spoken: %1 names a number or a score (&quot;sum&quot;, &quot;Right&quot;), %2 is its value (&quot;5, 7&quot;, &quot;3&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign + read aloud</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign - read aloud</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The sign x read aloud, as in &quot;3 times 4&quot;</extracomment>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>red mark over 2 hidden digits</source>
+        <translation>rote Markierung über 2 verdeckten Ziffern</translation>
+    </message>
+    <message>
+        <source>red mark over 1 hidden digit</source>
+        <translation>rote Markierung über 1 verdeckten Ziffer</translation>
+    </message>
+    <message>
+        <source>Choices for the 2 hidden digits</source>
+        <translation>Auswahl für die 2 verdeckten Ziffern</translation>
+    </message>
+    <message>
+        <source>Choices for the hidden digit</source>
+        <translation>Auswahl für die verdeckte Ziffer</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
+        <translation>deine Antwort: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Time left: %1 second</source>
+        <translation>Noch %1 Sekunde</translation>
+    </message>
+    <message>
+        <source>Time left: %1 seconds</source>
+        <translation>Noch %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <extracomment>Spoken name of a line drawn under numbers in a written-out sum</extracomment>
+        <translation>Strich</translation>
+    </message>
+    <message>
+        <source>bracket</source>
+        <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
+        <translation>Klammer</translation>
+    </message>
+</context>
+<context>
+    <name>TableGrid</name>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <extracomment>A cell&apos;s spoken name, as &quot;3 x 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation&apos;s sign, %4 what the cell shows</extracomment>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>Spoken for a cell whose number is still hidden</extracomment>
+        <translation>verdeckt</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::QuestionArea</name>
+    <message>
+        <source>Question</source>
+        <extracomment>Spoken name of the area that shows the written-out sum</extracomment>
+        <translation>Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm1</name>
+    <message>
+        <source>Check</source>
+        <extracomment>Button that judges the answer</extracomment>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Button that opens the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>Button that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Right :</source>
+        <extracomment>Score: how many answers were right; the count stands after it</extracomment>
+        <translation>Richtig :</translation>
+    </message>
+    <message>
+        <source>Wrong :</source>
+        <extracomment>Score: how many answers were wrong; the count stands after it</extracomment>
+        <translation>Falsch :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <extracomment>Score: how many answers in all; the count stands after it</extracomment>
+        <translation>Gesamt :</translation>
+    </message>
+    <message>
+        <source>Time left :</source>
+        <extracomment>Seconds left for this question; the seconds stand after it</extracomment>
+        <translation>Restzeit :</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Spoken name of the &quot;?&quot; button that opens the help</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Enter checks the answer</source>
+        <extracomment>Enter is the key on the keyboard</extracomment>
+        <translation>Enter prüft die Antwort</translation>
+    </message>
+    <message>
+        <source>Up and Down move the choice</source>
+        <extracomment>Up and Down are the arrow keys</extracomment>
+        <translation>Pfeil hoch und Pfeil runter ändern die Auswahl</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Spoken name of the panel with the counts of right and wrong answers</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>Spoken before the count of right answers</extracomment>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Spoken before the count of wrong answers</extracomment>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>Spoken before the count of all answers</extracomment>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>The answer is </source>
+        <extracomment>The right answer&apos;s digits follow, after the space</extracomment>
+        <translation>Die Antwort ist </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm2</name>
+    <message>
+        <source>Options</source>
+        <extracomment>Title of the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Addition questions</source>
+        <translation>Plusaufgaben</translation>
+    </message>
+    <message>
+        <source>Subtraction questions</source>
+        <translation>Minusaufgaben</translation>
+    </message>
+    <message>
+        <source>Multiplication questions</source>
+        <translation>Malaufgaben</translation>
+    </message>
+    <message>
+        <source>Division questions</source>
+        <translation>Geteiltaufgaben</translation>
+    </message>
+    <message>
+        <source>Show right answer </source>
+        <extracomment>After a wrong answer, show the right one</extracomment>
+        <translation>Lösung zeigen </translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Time limit in seconds</source>
+        <translation>Zeitlimit in Sekunden</translation>
+    </message>
+    <message>
+        <source>secs</source>
+        <extracomment>Short for seconds, after the box where the time limit is typed</extracomment>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>The answer is picked from four choices instead of typed</extracomment>
+        <translation>Antwort auswählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>Internet:  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>E-Mail:  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm1</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <extracomment>Above the number the player must find in the table</extracomment>
+        <translation>Finde</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>Spoken name of the grid of hidden numbers</extracomment>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <extracomment>Spoken name of the number to find; %1 is the number</extracomment>
+        <translation>Finde: %1</translation>
+    </message>
+    <message>
+        <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
+        <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
+        <translation>Geh zu einem verdeckten Feld mit der gesuchten Zahl: die Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen jedes verdeckte Feld, auf das sie gehen</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm2</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that ends the program
+----------
+Button that ends the program</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the top:</source>
+        <translation>Wähle die Zahlen für oben:</translation>
+    </message>
+    <message>
+        <source>Numbers at the top</source>
+        <translation>Zahlen oben</translation>
+    </message>
+    <message>
+        <source>top %1</source>
+        <extracomment>Spoken name of a box that puts a number at the top of the table; %1 is the number</extracomment>
+        <translation>oben %1</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the left:</source>
+        <translation>Wähle die Zahlen für links:</translation>
+    </message>
+    <message>
+        <source>Numbers at the left</source>
+        <translation>Zahlen links</translation>
+    </message>
+    <message>
+        <source>left %1</source>
+        <extracomment>Spoken name of a box that puts a number at the left of the table; %1 is the number</extracomment>
+        <translation>links %1</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Rechenart:</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <extracomment>Spoken name of the drop-down list of + and x</extracomment>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>+ for an addition table, x for a multiplication table</source>
+        <extracomment>Keep the signs + and x: they are what the list shows</extracomment>
+        <translation>+ für eine Plustabelle, x für eine Maltabelle</translation>
+    </message>
+    <message>
+        <source>answering wrong cancels the last right answer</source>
+        <translation>eine falsche Antwort nimmt die letzte richtige zurück</translation>
+    </message>
+    <message>
+        <source>set time limit (for each answer)</source>
+        <translation>Zeitlimit (für jede Antwort)</translation>
+    </message>
+    <message>
+        <source>Seconds for each answer</source>
+        <translation>Sekunden für jede Antwort</translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <extracomment>Short for seconds, after the box where the seconds are typed; it starts with a space</extracomment>
+        <translation> Sek.</translation>
+    </message>
+    <message>
+        <source>Start game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>You should choose at least 3 numbers for the top</source>
+        <translation>Wähle mindestens 3 Zahlen für oben</translation>
+    </message>
+    <message>
+        <source>You should choose at least 3 numbers for the left</source>
+        <translation>Wähle mindestens 3 Zahlen für links</translation>
+    </message>
+    <message>
+        <source>Time limit should be at least 3 seconds</source>
+        <translation>Die Zeit muss mindestens 3 Sekunden sein</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>Internet:  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>E-Mail:  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm4</name>
+    <message>
+        <source>You won!</source>
+        <extracomment>Title of the window that shows when every cell is found</extracomment>
+        <translation>Gewonnen!</translation>
+    </message>
+    <message>
+        <source>Congratulations. You won ! </source>
+        <translation>Super! Du hast gewonnen! </translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Play with same settings</source>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Play with new settings</source>
+        <translation>Neue Einstellungen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Game</source>
+        <extracomment>The menu bar&apos;s one menu, with Help, About and Exit</extracomment>
+        <translation>Jeu</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>File missing</source>
+        <extracomment>The help file is not where the program looks for it</extracomment>
+        <translation>Fichier manquant</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the help file %1.</source>
+        <extracomment>%1 is the help file&apos;s full path</extracomment>
+        <translation>Aucun programme de cet ordinateur ne peut ouvrir le fichier d’aide %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsEntries</name>
+    <message>
+        <source>Please select at least one question type.</source>
+        <translation>Choisis au moins un type de calcul.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid time limit</source>
+        <translation>Écris un temps valable</translation>
+    </message>
+    <message>
+        <source>Time limit can be at least 5 secs.</source>
+        <extracomment>The shortest time limit is 5 seconds</extracomment>
+        <translation>Le temps doit être d’au moins 5 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMaker</name>
+    <message>
+        <source>  ? is : </source>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot; and the spaces</extracomment>
+        <translation>  ? est : </translation>
+    </message>
+    <message>
+        <source> ?? is : </source>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot; and the space</extracomment>
+        <translation> ?? est : </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKey</name>
+    <message>
+        <source>The setting &quot;%1&quot; is not a whole number and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Le réglage « %1 » n’est pas un nombre entier et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not a text and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Le réglage « %1 » n’est pas un texte et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not binary data and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Le réglage « %1 » ne contient pas de données binaires et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; holds more data than expected and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Le réglage « %1 » contient plus de données que prévu et ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>subtraction</source>
+        <translation>soustraction</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>multiplication</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>division</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>premier nombre</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>deuxième nombre</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>somme</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>différence</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>multiplicande</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>multiplicateur</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>premier produit partiel</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>deuxième produit partiel</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produit</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>diviseur</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quotient</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividende</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>première différence</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>reste</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>addition</translation>
+    </message>
+    <message>
+        <source>hidden digit</source>
+        <translation>chiffre caché</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Spoken: %1 names a number or a score (&quot;sum&quot;, &quot;Right&quot;), %2 is its value (&quot;5, 7&quot;, &quot;3&quot;)</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign + read aloud</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign - read aloud</extracomment>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The sign x read aloud, as in &quot;3 times 4&quot;</extracomment>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>red mark over 2 hidden digits</source>
+        <translation>marque rouge sur 2 chiffres cachés</translation>
+    </message>
+    <message>
+        <source>red mark over 1 hidden digit</source>
+        <translation>marque rouge sur 1 chiffre caché</translation>
+    </message>
+    <message>
+        <source>Choices for the 2 hidden digits</source>
+        <translation>Choix pour les 2 chiffres cachés</translation>
+    </message>
+    <message>
+        <source>Choices for the hidden digit</source>
+        <translation>Choix pour le chiffre caché</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
+        <translation>ta réponse : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Time left: %1 second</source>
+        <translation>Temps restant : %1 seconde</translation>
+    </message>
+    <message>
+        <source>Time left: %1 seconds</source>
+        <translation>Temps restant : %1 secondes</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <extracomment>Spoken name of a line drawn under numbers in a written-out sum</extracomment>
+        <translation>trait</translation>
+    </message>
+    <message>
+        <source>bracket</source>
+        <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
+        <translation>potence</translation>
+    </message>
+</context>
+<context>
+    <name>TableGrid</name>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <extracomment>A cell&apos;s spoken name, as &quot;3 x 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation&apos;s sign, %4 what the cell shows</extracomment>
+        <translation>%1 %2 %3 : %4</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>Spoken for a cell whose number is still hidden</extracomment>
+        <translation>caché</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::QuestionArea</name>
+    <message>
+        <source>Question</source>
+        <extracomment>Spoken name of the area that shows the written-out sum</extracomment>
+        <translation>Calcul</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm1</name>
+    <message>
+        <source>Check</source>
+        <extracomment>Button that judges the answer</extracomment>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Button that opens the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>Button that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Right :</source>
+        <extracomment>Score: how many answers were right; the count stands after it</extracomment>
+        <translation>Juste :</translation>
+    </message>
+    <message>
+        <source>Wrong :</source>
+        <extracomment>Score: how many answers were wrong; the count stands after it</extracomment>
+        <translation>Faux :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <extracomment>Score: how many answers in all; the count stands after it</extracomment>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Time left :</source>
+        <extracomment>Seconds left for this question; the seconds stand after it</extracomment>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Spoken name of the &quot;?&quot; button that opens the help</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Enter checks the answer</source>
+        <extracomment>Enter is the key on the keyboard</extracomment>
+        <translation>Entrée vérifie la réponse</translation>
+    </message>
+    <message>
+        <source>Up and Down move the choice</source>
+        <extracomment>Up and Down are the arrow keys</extracomment>
+        <translation>Haut et Bas changent le choix</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Spoken name of the panel with the counts of right and wrong answers</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>Spoken before the count of right answers</extracomment>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Spoken before the count of wrong answers</extracomment>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>Spoken before the count of all answers</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The answer is </source>
+        <extracomment>The right answer&apos;s digits follow, after the space</extracomment>
+        <translation>La réponse est </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm2</name>
+    <message>
+        <source>Options</source>
+        <extracomment>Title of the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Addition questions</source>
+        <translation>Additions</translation>
+    </message>
+    <message>
+        <source>Subtraction questions</source>
+        <translation>Soustractions</translation>
+    </message>
+    <message>
+        <source>Multiplication questions</source>
+        <translation>Multiplications</translation>
+    </message>
+    <message>
+        <source>Division questions</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Show right answer </source>
+        <extracomment>After a wrong answer, show the right one</extracomment>
+        <translation>Voir la solution </translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
+        <translation>Chrono</translation>
+    </message>
+    <message>
+        <source>Time limit in seconds</source>
+        <translation>Temps limite en secondes</translation>
+    </message>
+    <message>
+        <source>secs</source>
+        <extracomment>Short for seconds, after the box where the time limit is typed</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>The answer is picked from four choices instead of typed</extracomment>
+        <translation>Choisir la réponse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>site :  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>e-mail :  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm1</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <extracomment>Above the number the player must find in the table</extracomment>
+        <translation>Trouve</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>Spoken name of the grid of hidden numbers</extracomment>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <extracomment>Spoken name of the number to find; %1 is the number</extracomment>
+        <translation>Trouve : %1</translation>
+    </message>
+    <message>
+        <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
+        <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
+        <translation>Va sur une case cachée qui contient le nombre à trouver : les flèches, Début, Fin, Page précédente et Page suivante choisissent chaque case cachée où elles vont</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm2</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that ends the program
+----------
+Button that ends the program</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the top:</source>
+        <translation>Choisis les nombres du haut :</translation>
+    </message>
+    <message>
+        <source>Numbers at the top</source>
+        <translation>Nombres du haut</translation>
+    </message>
+    <message>
+        <source>top %1</source>
+        <extracomment>Spoken name of a box that puts a number at the top of the table; %1 is the number</extracomment>
+        <translation>haut %1</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the left:</source>
+        <translation>Choisis les nombres de gauche :</translation>
+    </message>
+    <message>
+        <source>Numbers at the left</source>
+        <translation>Nombres de gauche</translation>
+    </message>
+    <message>
+        <source>left %1</source>
+        <extracomment>Spoken name of a box that puts a number at the left of the table; %1 is the number</extracomment>
+        <translation>gauche %1</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Calcul :</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <extracomment>Spoken name of the drop-down list of + and x</extracomment>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>+ for an addition table, x for a multiplication table</source>
+        <extracomment>Keep the signs + and x: they are what the list shows</extracomment>
+        <translation>+ pour une table d’addition, x pour une table de multiplication</translation>
+    </message>
+    <message>
+        <source>answering wrong cancels the last right answer</source>
+        <translation>une erreur efface la dernière bonne réponse</translation>
+    </message>
+    <message>
+        <source>set time limit (for each answer)</source>
+        <translation>limite de temps (pour chaque réponse)</translation>
+    </message>
+    <message>
+        <source>Seconds for each answer</source>
+        <translation>Secondes pour chaque réponse</translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <extracomment>Short for seconds, after the box where the seconds are typed; it starts with a space</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Start game</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>You should choose at least 3 numbers for the top</source>
+        <translation>Choisis au moins 3 nombres du haut</translation>
+    </message>
+    <message>
+        <source>You should choose at least 3 numbers for the left</source>
+        <translation>Choisis au moins 3 nombres de gauche</translation>
+    </message>
+    <message>
+        <source>Time limit should be at least 3 seconds</source>
+        <translation>Le temps doit être d’au moins 3 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>site :  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>e-mail :  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm4</name>
+    <message>
+        <source>You won!</source>
+        <extracomment>Title of the window that shows when every cell is found</extracomment>
+        <translation>Gagné !</translation>
+    </message>
+    <message>
+        <source>Congratulations. You won ! </source>
+        <translation>Bravo ! Tu as gagné ! </translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Quitter le jeu</translation>
+    </message>
+    <message>
+        <source>Play with same settings</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Play with new settings</source>
+        <translation>Nouveaux choix</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Game</source>
+        <extracomment>The menu bar&apos;s one menu, with Help, About and Exit</extracomment>
+        <translation>Jogo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>File missing</source>
+        <extracomment>The help file is not where the program looks for it</extracomment>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the help file %1.</source>
+        <extracomment>%1 is the help file&apos;s full path</extracomment>
+        <translation>Nenhum programa deste computador consegue abrir o arquivo de ajuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsEntries</name>
+    <message>
+        <source>Please select at least one question type.</source>
+        <translation>Escolha pelo menos um tipo de conta.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid time limit</source>
+        <translation>Digite um tempo válido</translation>
+    </message>
+    <message>
+        <source>Time limit can be at least 5 secs.</source>
+        <extracomment>The shortest time limit is 5 seconds</extracomment>
+        <translation>O tempo deve ser de pelo menos 5 segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMaker</name>
+    <message>
+        <source>  ? is : </source>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot; and the spaces</extracomment>
+        <translation>  ? é : </translation>
+    </message>
+    <message>
+        <source> ?? is : </source>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot; and the space</extracomment>
+        <translation> ?? é : </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKey</name>
+    <message>
+        <source>The setting &quot;%1&quot; is not a whole number and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>A configuração “%1” não é um número inteiro e não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not a text and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>A configuração “%1” não é um texto e não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not binary data and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>A configuração “%1” não contém dados binários e não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; holds more data than expected and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>A configuração “%1” contém mais dados do que o esperado e não pode ser lida.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>subtraction</source>
+        <translation>subtração</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>multiplicação</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>divisão</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>primeiro número</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>segundo número</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>soma</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>diferença</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>multiplicando</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>multiplicador</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>primeiro produto parcial</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>segundo produto parcial</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produto</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quociente</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>primeira diferença</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>adição</translation>
+    </message>
+    <message>
+        <source>hidden digit</source>
+        <translation>algarismo escondido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Spoken: %1 names a number or a score (&quot;sum&quot;, &quot;Right&quot;), %2 is its value (&quot;5, 7&quot;, &quot;3&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign + read aloud</extracomment>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign - read aloud</extracomment>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The sign x read aloud, as in &quot;3 times 4&quot;</extracomment>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>red mark over 2 hidden digits</source>
+        <translation>marca vermelha sobre 2 algarismos escondidos</translation>
+    </message>
+    <message>
+        <source>red mark over 1 hidden digit</source>
+        <translation>marca vermelha sobre 1 algarismo escondido</translation>
+    </message>
+    <message>
+        <source>Choices for the 2 hidden digits</source>
+        <translation>Opções para os 2 algarismos escondidos</translation>
+    </message>
+    <message>
+        <source>Choices for the hidden digit</source>
+        <translation>Opções para o algarismo escondido</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
+        <translation>sua resposta: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Time left: %1 second</source>
+        <translation>Tempo restante: %1 segundo</translation>
+    </message>
+    <message>
+        <source>Time left: %1 seconds</source>
+        <translation>Tempo restante: %1 segundos</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <extracomment>Spoken name of a line drawn under numbers in a written-out sum</extracomment>
+        <translation>traço</translation>
+    </message>
+    <message>
+        <source>bracket</source>
+        <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
+        <translation>chave</translation>
+    </message>
+</context>
+<context>
+    <name>TableGrid</name>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <extracomment>A cell&apos;s spoken name, as &quot;3 x 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation&apos;s sign, %4 what the cell shows</extracomment>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>Spoken for a cell whose number is still hidden</extracomment>
+        <translation>escondido</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::QuestionArea</name>
+    <message>
+        <source>Question</source>
+        <extracomment>Spoken name of the area that shows the written-out sum</extracomment>
+        <translation>Conta</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm1</name>
+    <message>
+        <source>Check</source>
+        <extracomment>Button that judges the answer</extracomment>
+        <translation>Conferir</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Button that opens the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>Button that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Right :</source>
+        <extracomment>Score: how many answers were right; the count stands after it</extracomment>
+        <translation>Certas :</translation>
+    </message>
+    <message>
+        <source>Wrong :</source>
+        <extracomment>Score: how many answers were wrong; the count stands after it</extracomment>
+        <translation>Erradas :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <extracomment>Score: how many answers in all; the count stands after it</extracomment>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Time left :</source>
+        <extracomment>Seconds left for this question; the seconds stand after it</extracomment>
+        <translation>Tempo :</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Spoken name of the &quot;?&quot; button that opens the help</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Enter checks the answer</source>
+        <extracomment>Enter is the key on the keyboard</extracomment>
+        <translation>Enter confere a resposta</translation>
+    </message>
+    <message>
+        <source>Up and Down move the choice</source>
+        <extracomment>Up and Down are the arrow keys</extracomment>
+        <translation>Para cima e Para baixo mudam a escolha</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Spoken name of the panel with the counts of right and wrong answers</extracomment>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>Spoken before the count of right answers</extracomment>
+        <translation>Certas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Spoken before the count of wrong answers</extracomment>
+        <translation>Erradas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>Spoken before the count of all answers</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The answer is </source>
+        <extracomment>The right answer&apos;s digits follow, after the space</extracomment>
+        <translation>A resposta é </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm2</name>
+    <message>
+        <source>Options</source>
+        <extracomment>Title of the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Addition questions</source>
+        <translation>Adições</translation>
+    </message>
+    <message>
+        <source>Subtraction questions</source>
+        <translation>Subtrações</translation>
+    </message>
+    <message>
+        <source>Multiplication questions</source>
+        <translation>Multiplicações</translation>
+    </message>
+    <message>
+        <source>Division questions</source>
+        <translation>Divisões</translation>
+    </message>
+    <message>
+        <source>Show right answer </source>
+        <extracomment>After a wrong answer, show the right one</extracomment>
+        <translation>Ver a resposta certa </translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time limit in seconds</source>
+        <translation>Tempo limite em segundos</translation>
+    </message>
+    <message>
+        <source>secs</source>
+        <extracomment>Short for seconds, after the box where the time limit is typed</extracomment>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>The answer is picked from four choices instead of typed</extracomment>
+        <translation>Escolher a resposta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>site:  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>e-mail:  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm1</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <extracomment>Above the number the player must find in the table</extracomment>
+        <translation>Encontre</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>Spoken name of the grid of hidden numbers</extracomment>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <extracomment>Spoken name of the number to find; %1 is the number</extracomment>
+        <translation>Encontre: %1</translation>
+    </message>
+    <message>
+        <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
+        <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
+        <translation>Vá até uma casa escondida que tenha o número procurado: as setas, Home, End, Page Up e Page Down escolhem cada casa escondida aonde chegam</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm2</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that ends the program
+----------
+Button that ends the program</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the top:</source>
+        <translation>Escolha os números de cima:</translation>
+    </message>
+    <message>
+        <source>Numbers at the top</source>
+        <translation>Números de cima</translation>
+    </message>
+    <message>
+        <source>top %1</source>
+        <extracomment>Spoken name of a box that puts a number at the top of the table; %1 is the number</extracomment>
+        <translation>cima %1</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the left:</source>
+        <translation>Escolha os números da esquerda:</translation>
+    </message>
+    <message>
+        <source>Numbers at the left</source>
+        <translation>Números da esquerda</translation>
+    </message>
+    <message>
+        <source>left %1</source>
+        <extracomment>Spoken name of a box that puts a number at the left of the table; %1 is the number</extracomment>
+        <translation>esquerda %1</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Conta:</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <extracomment>Spoken name of the drop-down list of + and x</extracomment>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>+ for an addition table, x for a multiplication table</source>
+        <extracomment>Keep the signs + and x: they are what the list shows</extracomment>
+        <translation>+ para uma tabela de somar, x para uma tabuada de multiplicar</translation>
+    </message>
+    <message>
+        <source>answering wrong cancels the last right answer</source>
+        <translation>errar apaga a última resposta certa</translation>
+    </message>
+    <message>
+        <source>set time limit (for each answer)</source>
+        <translation>tempo limite (para cada resposta)</translation>
+    </message>
+    <message>
+        <source>Seconds for each answer</source>
+        <translation>Segundos para cada resposta</translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <extracomment>Short for seconds, after the box where the seconds are typed; it starts with a space</extracomment>
+        <translation> seg</translation>
+    </message>
+    <message>
+        <source>Start game</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>You should choose at least 3 numbers for the top</source>
+        <translation>Escolha pelo menos 3 números de cima</translation>
+    </message>
+    <message>
+        <source>You should choose at least 3 numbers for the left</source>
+        <translation>Escolha pelo menos 3 números da esquerda</translation>
+    </message>
+    <message>
+        <source>Time limit should be at least 3 seconds</source>
+        <translation>O tempo deve ser de pelo menos 3 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>site:  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>e-mail:  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm4</name>
+    <message>
+        <source>You won!</source>
+        <extracomment>Title of the window that shows when every cell is found</extracomment>
+        <translation>Você venceu!</translation>
+    </message>
+    <message>
+        <source>Congratulations. You won ! </source>
+        <translation>Parabéns! Você venceu! </translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Sair do jogo</translation>
+    </message>
+    <message>
+        <source>Play with same settings</source>
+        <translation>Jogar de novo</translation>
+    </message>
+    <message>
+        <source>Play with new settings</source>
+        <translation>Mudar opções</translation>
+    </message>
+</context>
+</TS>

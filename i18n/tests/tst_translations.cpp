@@ -1,0 +1,446 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CaptionFit.h"
+#include "DrillFixture.h"
+#include "DrillSettings.h"
+#include "Fonts.h"
+#include "GameFixture.h"
+#include "GameWindows.h"
+#include "HelpLauncher.h"
+#include "InfoWindow.h"
+// Both programs have an InfoWindow.h; the search path finds the table game's.
+#include "../../drill/InfoWindow.h"
+#include "OptionsDialog.h"
+#include "SettingsWindow.h"
+#include "TableWindow.h"
+#include "Translations.h"
+#include "WinDialog.h"
+#include "WrapButton.h"
+#include "WrapCheckBox.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+using namespace tallowin;
+
+namespace {
+
+const QString qmFolder = QStringLiteral(TALLOWIN_QM_FOLDER);
+const QStringList shippedLanguages = QStringLiteral(TALLOWIN_LANGUAGES).split(QLatin1Char(','));
+
+// Names that read the same in every language.
+const QStringList untranslatedNames {QStringLiteral("Tallowin"), QStringLiteral("Tallowin game 1.0"),
+    QStringLiteral("Tallowin 1.0"), QStringLiteral("\u00a9 2026 Zorvane")};
+
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression notLetters(QStringLiteral("[^\\p{L}]+"));
+    return text.split(notLetters, Qt::SkipEmptyParts);
+}
+
+// The words of what a language's .ts file keeps as it is in English ("OK", "Info",
+// "Total"): a text made of those reads rightly in that language too.
+QSet<QString> keptAsEnglish(const QString &language)
+{
+    QFile file(QStringLiteral(TALLOWIN_TS_FOLDER "/tallowin_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> kept;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && xml.readElementText() == source) {
+            for (const QString &word : wordsOf(source))
+                kept.insert(word);
+        }
+    }
+    return kept;
+}
+
+// Words, as against figures and signs, which read the same in every language; "x" is
+// the multiplication sign.
+bool hasWords(const QString &text)
+{
+    return text != QLatin1String("x")
+        && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// One control of a window as the player meets it, measured while the window is up.
+struct Control
+{
+    QRect place; // in its parent
+    QSize parentSize;
+    QString parent; // its parent's place in the window
+    QStringList texts; // what it shows and what a screen reader says of it
+    QString captionProblem; // why its caption does not fit it; empty when it does
+    bool sizedByCaption = false; // a label that takes its caption's width, a check box that grows
+};
+
+QString captionProblem(QWidget *widget);
+
+QString pathOf(const QWidget *widget, const QWidget *window)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        QString name = w->objectName();
+        if (name.isEmpty()) {
+            const QObject *parent = w->parent();
+            const qsizetype index = parent ? parent->children().indexOf(const_cast<QWidget *>(w)) : 0;
+            name = QStringLiteral("%1#%2").arg(QLatin1String(w->metaObject()->className())).arg(index);
+        }
+        names.prepend(name);
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+QStringList textsOf(QWidget *widget)
+{
+    QStringList texts;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        texts << label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        texts << button->text();
+    else if (auto *group = qobject_cast<QGroupBox *>(widget))
+        texts << group->title();
+    else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+        for (QAction *menuAction : bar->actions()) {
+            texts << menuAction->text();
+            if (QMenu *menu = menuAction->menu()) {
+                for (QAction *item : menu->actions())
+                    texts << item->text();
+            }
+        }
+    }
+    texts << widget->accessibleName() << widget->accessibleDescription();
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Every control the player can see, by its place in the window.
+QMap<QString, Control> controlsOf(QWidget *window)
+{
+    QMap<QString, Control> controls;
+    Control whole;
+    whole.place = QRect(QPoint(), window->size());
+    whole.texts = QStringList {window->windowTitle()} + textsOf(window);
+    controls.insert(QString(), whole);
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->isWindow())
+            continue;
+        Control control;
+        control.place = widget->geometry();
+        control.parentSize = widget->parentWidget()->size();
+        control.parent = pathOf(widget->parentWidget(), window);
+        control.texts = textsOf(widget);
+        control.captionProblem = captionProblem(widget);
+        control.sizedByCaption = qobject_cast<QLabel *>(widget) || qobject_cast<QCheckBox *>(widget);
+        controls.insert(pathOf(widget, window), control);
+    }
+    return controls;
+}
+
+QString captionProblem(QWidget *widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const auto tooWide = [&](const QString &text, int room) {
+        const int needed = metrics.horizontalAdvance(text);
+        return needed > room
+            ? QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(text).arg(needed).arg(room)
+            : QString();
+    };
+    const auto wrapped = [&](const QString &text, const QRect &room) {
+        const QRect needed = metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text);
+        return needed.width() > room.width() || needed.height() > room.height()
+            ? QStringLiteral("\"%1\" wraps to %2 x %3, has %4 x %5")
+                  .arg(text)
+                  .arg(needed.width())
+                  .arg(needed.height())
+                  .arg(room.width())
+                  .arg(room.height())
+            : QString();
+    };
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text().isEmpty())
+            return {};
+        if (label->wordWrap())
+            return wrapped(label->text(), label->contentsRect());
+        return tooWide(label->text(), label->contentsRect().width());
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        room.setRight(box->rect().right());
+        if (qobject_cast<game::WrapCheckBox *>(box))
+            return wrapped(box->text(), room);
+        return tooWide(box->text(), room.width());
+    }
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        if (qobject_cast<game::WrapButton *>(button))
+            return wrapped(button->text(), button->rect().adjusted(2, 2, -2, -2));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return tooWide(button->text(), room.width());
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(widget))
+        return tooWide(group->title(), group->contentsRect().width());
+    return {};
+}
+
+// Calls visit with every window of both programs as the player first sees it.
+void forEachWindow(const std::function<void(const QString &, QWidget *)> &visit)
+{
+    {
+        game::GameFixture fixture(20261215);
+        const game::GameWindows &windows = fixture.program->windows();
+        fixture.program->show();
+        visit(QStringLiteral("game settings"), windows.Form2);
+        // The narrowest table leaves the least room beside "Find".
+        fixture.configure(game::TableSetup {{1, 2, 3}, {1, 2, 3}, true, false, 5});
+        fixture.playTable([&](game::TForm1 *table) { visit(QStringLiteral("game table"), table); });
+        windows.Form4->show();
+        visit(QStringLiteral("game win dialog"), windows.Form4);
+        windows.Form4->hide();
+        windows.Form3->show();
+        visit(QStringLiteral("game info"), windows.Form3);
+        windows.Form3->hide();
+    }
+    for (const bool multipleChoice : {false, true}) {
+        // The time limit on, so that the countdown shows too.
+        const QByteArray stored = QByteArray("[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n")
+            + "\"multc\"=dword:0000000" + (multipleChoice ? "1" : "0") + "\n\"tlimited\"=dword:00000001\n";
+        drill::DrillFixture fixture(stored);
+        visit(multipleChoice ? QStringLiteral("drill choices") : QStringLiteral("drill typed"),
+            fixture.form.get());
+        if (multipleChoice)
+            continue;
+        drill::DrillSettings settings;
+        drill::TForm2 options(settings, fixture.platform, fixture.form.get());
+        options.show();
+        visit(QStringLiteral("drill options"), &options);
+        drill::TForm3 info(fixture.form.get());
+        info.show();
+        visit(QStringLiteral("drill info"), &info);
+    }
+}
+
+using Snapshot = QMap<QString, QMap<QString, Control>>;
+
+Snapshot snapshot()
+{
+    Snapshot windows;
+    forEachWindow([&](const QString &name, QWidget *window) { windows.insert(name, controlsOf(window)); });
+    return windows;
+}
+
+} // namespace
+
+class TstTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chooseLanguage_data();
+    void chooseLanguage();
+    void shippedLanguageLoads_data();
+    void shippedLanguageLoads();
+    void captionFontStepsDown_data();
+    void captionFontStepsDown();
+    void windowsInEveryLanguage_data();
+    void windowsInEveryLanguage();
+};
+
+void TstTranslations::chooseLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen"); // empty: English, the code's own texts
+
+    QTest::newRow("C") << QStringList {"C"} << "";
+    QTest::newRow("none asked") << QStringList {} << "";
+    QTest::newRow("English first") << QStringList {"en", "en-Latn-US", "en-US", "de", "de-DE"} << "";
+    QTest::newRow("British English") << QStringList {"en-GB", "fr"} << "";
+    QTest::newRow("German as Qt lists it") << QStringList {"de", "de-Latn-DE", "de-DE"} << "de";
+    QTest::newRow("Austrian German") << QStringList {"de-AT", "de-Latn-AT"} << "de";
+    QTest::newRow("locale form") << QStringList {"fr_CA.UTF-8"} << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList {"es-MX"} << "es";
+    QTest::newRow("Brazilian Portuguese") << QStringList {"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese alone") << QStringList {"pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList {"pt-PT", "pt-Latn-PT"} << "";
+    QTest::newRow("Swiss Italian") << QStringList {"it-CH"} << "it";
+    QTest::newRow("Flemish") << QStringList {"nl-BE", "nl-Latn-BE"} << "nl";
+    QTest::newRow("first shipped one") << QStringList {"ja", "ja-JP", "fr", "fr-FR"} << "fr";
+    QTest::newRow("nothing shipped") << QStringList {"ja", "zh-CN", "ru"} << "";
+}
+
+void TstTranslations::chooseLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(Translations::chooseLanguage(uiLanguages, qmFolder), chosen);
+}
+
+void TstTranslations::shippedLanguageLoads_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileMissing"); // the help launcher's message in that language
+    const QStringList messages {"Datei fehlt", "Fichier manquant", "Falta el archivo",
+        "Arquivo não encontrado", "File mancante", "Bestand ontbreekt"};
+    QCOMPARE(shippedLanguages.size(), messages.size());
+    for (int i = 0; i < shippedLanguages.size(); ++i)
+        QTest::newRow(qPrintable(shippedLanguages[i])) << shippedLanguages[i] << messages[i];
+}
+
+void TstTranslations::shippedLanguageLoads()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fileMissing);
+    const auto helpMessage = [] {
+        TestPlatform platform;
+        openHelp(platform, nullptr, QStringLiteral("/nonexistent"));
+        return platform.messages.value(0);
+    };
+    {
+        Translations translations(qmFolder);
+        QVERIFY(translations.use(language));
+        QCOMPARE(translations.language(), language);
+        QCOMPARE(helpMessage(), fileMissing);
+        // Qt's own buttons follow, where the system has Qt's translations.
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (QFile::exists(qtFolder + QStringLiteral("/qtbase_%1.qm").arg(language.section('_', 0, 0)))
+            || QFile::exists(qtFolder + QStringLiteral("/qtbase_%1.qm").arg(language)))
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+    }
+    // Gone with the object that loaded it, and English again.
+    QCOMPARE(helpMessage(), QStringLiteral("File missing"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+
+    Translations unshipped(qmFolder);
+    QVERIFY(!unshipped.use(QStringLiteral("ja")));
+    QCOMPARE(helpMessage(), QStringLiteral("File missing"));
+}
+
+void TstTranslations::captionFontStepsDown_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pixels"); // the font's size afterwards
+
+    QTest::newRow("fits: the designed font") << "Total :" << 60 << 16;
+    QTest::newRow("a little too wide") << "Gesamtzahl :" << 80 << -1;
+    QTest::newRow("far too wide: the smallest font, however wide")
+        << "Gesamtzahl der Antworten :" << 40 << 11;
+}
+
+void TstTranslations::captionFontStepsDown()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QFETCH(int, pixels);
+    QLabel label(caption);
+    const QFont designed = timesFont(16, true);
+    label.setFont(designed);
+    label.setGeometry(0, 0, width, 17);
+    fitCaption(&label);
+    if (pixels > 0) {
+        QCOMPARE(label.font().pixelSize(), pixels);
+        return;
+    }
+    // The largest font at which the caption fits, and no smaller.
+    QVERIFY(label.fontMetrics().horizontalAdvance(caption) <= width);
+    QFont larger = label.font();
+    larger.setPixelSize(larger.pixelSize() + 1);
+    QVERIFY(QFontMetrics(larger).horizontalAdvance(caption) > width);
+    QCOMPARE(label.font().family(), designed.family());
+    QCOMPARE(label.font().bold(), true);
+}
+
+void TstTranslations::windowsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &language : shippedLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Guards the look of every window in every language: the windows keep their designed
+// sizes and places, every caption fits its control without being cut, no caption runs
+// into another control, figures and signs stay as they are, and nothing reads in English
+// unless the translation says so.
+void TstTranslations::windowsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const Snapshot english = snapshot();
+    Translations translations(qmFolder);
+    QVERIFY(translations.use(language));
+    const Snapshot translated = snapshot();
+    const QSet<QString> kept = language.isEmpty() ? QSet<QString>() : keptAsEnglish(language);
+
+    QCOMPARE(translated.keys(), english.keys());
+    for (auto window = translated.cbegin(); window != translated.cend(); ++window) {
+        const QMap<QString, Control> &before = english.value(window.key());
+        const QMap<QString, Control> &controls = window.value();
+        QCOMPARE(controls.keys(), before.keys());
+        for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+            const QString where = window.key() + QLatin1String(": ") + it.key();
+            const Control &control = it.value();
+            const Control &was = before.value(it.key());
+            QVERIFY2(control.place.topLeft() == was.place.topLeft(), qPrintable(where + " moved"));
+            // Only a label that takes its caption's width, or a check box that grows
+            // toward the edge, may change its size; the windows never do.
+            if (!control.sizedByCaption)
+                QVERIFY2(control.place.size() == was.place.size(), qPrintable(where + " changed size"));
+            QVERIFY2(control.captionProblem.isEmpty(), qPrintable(where + ": " + control.captionProblem));
+            if (!it.key().isEmpty() && QRect(QPoint(), was.parentSize).contains(was.place))
+                QVERIFY2(QRect(QPoint(), control.parentSize).contains(control.place),
+                    qPrintable(where + " reaches out of its parent"));
+
+            QCOMPARE(control.texts.size(), was.texts.size());
+            for (int i = 0; i < control.texts.size(); ++i) {
+                const QString &text = control.texts[i];
+                if (!hasWords(was.texts[i])) {
+                    QVERIFY2(text == was.texts[i], qPrintable(where + ": figures changed to " + text));
+                } else if (!language.isEmpty() && text == was.texts[i]) {
+                    const QStringList words = wordsOf(text);
+                    const bool keptWords = std::all_of(words.cbegin(), words.cend(),
+                        [&](const QString &word) { return kept.contains(word); });
+                    QVERIFY2(keptWords || untranslatedNames.contains(text),
+                        qPrintable(where + " still reads in English: " + text));
+                }
+            }
+        }
+        // A caption grown wider must not run into a control it stood clear of.
+        for (auto a = controls.cbegin(); a != controls.cend(); ++a) {
+            for (auto b = std::next(a); b != controls.cend(); ++b) {
+                if (a.key().isEmpty() || a->parent != b->parent)
+                    continue;
+                const bool overlapped = before.value(a.key()).place.intersects(before.value(b.key()).place);
+                QVERIFY2(overlapped || !a->place.intersects(b->place),
+                    qPrintable(window.key() + ": " + a.key() + " runs into " + b.key()));
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TstTranslations)
+#include "tst_translations.moc"
