@@ -4,7 +4,7 @@
 // Shows every window of both programs on a real X display and saves what the display
 // shows of each, so that anyone can look at the programs as a player sees them.
 // Run through scripts/screenshots, which starts the X server.
-//   screenshots <folder>
+//   screenshots <folder> [language]     (a shipped language such as de or pt_BR; English when left out)
 #include "AppStyle.h"
 #include "DrillWindow.h"
 #include "GameProgram.h"
@@ -17,6 +17,7 @@
 #include "TableGrid.h"
 #include "TableWindow.h"
 #include "Timer.h"
+#include "Translations.h"
 #include "WinDialog.h"
 #include "WrapButton.h"
 
@@ -178,9 +179,14 @@ int main(int argc, char *argv[])
     // The colours the programs start with, also on a dark desktop.
     keepLightColours();
     QApplication::setQuitOnLastWindowClosed(false);
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
     outputFolder = QString::fromLocal8Bit(argv[1]);
+    Translations translations;
+    if (argc == 3 && !translations.use(QString::fromLocal8Bit(argv[2]))) {
+        qWarning("no translation for %s", argv[2]);
+        return 2;
+    }
     QDir().mkpath(outputFolder);
     QTemporaryDir settingsFolder;
     const SettingsPaths paths {settingsFolder.filePath(QStringLiteral("Tallowin.reg")), {}};
