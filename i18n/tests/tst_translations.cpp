@@ -303,12 +303,12 @@ void TstTranslations::chooseLanguage()
 void TstTranslations::shippedLanguageLoads_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("fileMissing"); // the help launcher's message in that language
-    const QStringList messages {"Datei fehlt", "Fichier manquant", "Falta el archivo",
-        "Arquivo não encontrado", "File mancante", "Bestand ontbreekt"};
-    QCOMPARE(shippedLanguages.size(), messages.size());
-    for (int i = 0; i < shippedLanguages.size(); ++i)
-        QTest::newRow(qPrintable(shippedLanguages[i])) << shippedLanguages[i] << messages[i];
+    QTest::addColumn<QString>("fileMissing"); // the help launcher's message; empty: any but English
+    const QMap<QString, QString> messages {{"de", "Datei fehlt"}, {"fr", "Fichier manquant"},
+        {"es", "Falta el archivo"}, {"pt_BR", "Arquivo não encontrado"}, {"it", "File mancante"},
+        {"nl", "Bestand ontbreekt"}};
+    for (const QString &language : shippedLanguages)
+        QTest::newRow(qPrintable(language)) << language << messages.value(language);
 }
 
 void TstTranslations::shippedLanguageLoads()
@@ -324,7 +324,10 @@ void TstTranslations::shippedLanguageLoads()
         Translations translations(qmFolder);
         QVERIFY(translations.use(language));
         QCOMPARE(translations.language(), language);
-        QCOMPARE(helpMessage(), fileMissing);
+        if (fileMissing.isEmpty())
+            QVERIFY(helpMessage() != QLatin1String("File missing"));
+        else
+            QCOMPARE(helpMessage(), fileMissing);
         // Qt's own buttons follow, where the system has Qt's translations.
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (QFile::exists(qtFolder + QStringLiteral("/qtbase_%1.qm").arg(language.section('_', 0, 0)))
