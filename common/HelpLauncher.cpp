@@ -4,10 +4,9 @@
 #include "HelpLauncher.h"
 
 #include "Platform.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -20,33 +19,14 @@ bool isCompiledHelp(const QString &path)
     return path.endsWith(QLatin1String(".chm"));
 }
 
-// "de-AT", "de_AT.UTF-8" and "de_AT@euro" all name de_AT.
-QString localeName(QString name)
-{
-    name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    return end < 0 ? name : name.left(end);
-}
-
 } // namespace
 
 QString helpFolder(const Platform &platform, const QString &folder)
 {
-    for (const QString &wanted : platform.uiLanguages()) {
-        const QString name = localeName(wanted);
-        const QString language = name.section(QLatin1Char('_'), 0, 0);
-        if (language == QLatin1String("en") || language == QLatin1String("C")
-            || language == QLatin1String("POSIX"))
-            return folder;
-        // A language alone means its usual country's form (QLocale makes "pt" pt_BR); a
-        // country's form without its own help reads the language's (de_AT reads de).
-        for (const QString &candidate : {name, QLocale(name).name(), language}) {
-            const QString languageFolder = folder + QLatin1Char('/') + candidate;
-            if (!candidate.isEmpty() && platform.fileExists(helpFilePath(languageFolder)))
-                return languageFolder;
-        }
-    }
-    return folder;
+    const QString language = Translations::firstShipped(platform.uiLanguages(), [&](const QString &name) {
+        return platform.fileExists(helpFilePath(folder + QLatin1Char('/') + name));
+    });
+    return language.isEmpty() ? folder : folder + QLatin1Char('/') + language;
 }
 
 QString helpFilePath(const QString &folder)

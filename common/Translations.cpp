@@ -49,7 +49,8 @@ QString Translations::installedFolder()
     return QCoreApplication::applicationDirPath() + QLatin1String("/../" TALLOWIN_TRANSLATIONS_DIR);
 }
 
-QString Translations::chooseLanguage(const QStringList &uiLanguages, const QString &folder)
+QString Translations::firstShipped(
+    const QStringList &uiLanguages, const std::function<bool(const QString &)> &shipped)
 {
     for (const QString &wanted : uiLanguages) {
         const QString name = localeName(wanted);
@@ -61,11 +62,18 @@ QString Translations::chooseLanguage(const QStringList &uiLanguages, const QStri
         // A language alone means its usual country's form ("pt" is pt_BR); a country's
         // form that is not shipped falls back to the language alone (de_AT reads de).
         for (const QString &candidate : {name, QLocale(name).name(), language}) {
-            if (QFileInfo::exists(qmPath(folder, programFilePrefix, candidate)))
+            if (!candidate.isEmpty() && shipped(candidate))
                 return candidate;
         }
     }
     return {};
+}
+
+QString Translations::chooseLanguage(const QStringList &uiLanguages, const QString &folder)
+{
+    return firstShipped(uiLanguages, [&](const QString &language) {
+        return QFileInfo::exists(qmPath(folder, programFilePrefix, language));
+    });
 }
 
 QString Translations::useLanguageOf(const QStringList &uiLanguages)

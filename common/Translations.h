@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
+
 namespace tallowin {
 
 // The program's texts in the player's language, with Qt's own for its standard buttons
@@ -28,6 +30,11 @@ public:
     // The shipped language ("de", "pt_BR") for a player who reads uiLanguages, most
     // wanted first; empty for English: English comes first, or nothing asked for is shipped.
     static QString chooseLanguage(const QStringList &uiLanguages, const QString &folder);
+
+    // The same choice for anything else shipped per language (the help): the first
+    // language of uiLanguages, or its usual or plain form, for which shipped() holds.
+    static QString firstShipped(
+        const QStringList &uiLanguages, const std::function<bool(const QString &)> &shipped);
 
     // Shows the language chosen from uiLanguages (the desktop's by default); returns it.
     QString useLanguageOf(const QStringList &uiLanguages);
