@@ -418,7 +418,15 @@ void TstSettingsKey::oversizedFile()
     QVERIFY(key.close());
     ::getrusage(RUSAGE_SELF, &usage);
     const long grownKiB = usage.ru_maxrss - peakKiBBefore;
-    QVERIFY2(grownKiB < 32 * 1024, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grownKiB)));
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory in quarantine, so a file that is read (a million
+    // short lines) raises the peak by what the sanitizer holds; one never read must not.
+    const bool peakIsOurs = !read;
+#else
+    const bool peakIsOurs = true;
+#endif
+    if (peakIsOurs)
+        QVERIFY2(grownKiB < 32 * 1024, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grownKiB)));
 
     const QFileInfo backup(temp.userFile() + QLatin1String(".bak"));
     QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
