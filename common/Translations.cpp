@@ -16,6 +16,8 @@ namespace {
 const QString programFilePrefix = QStringLiteral("tallowin_");
 const QString qtFilePrefix = QStringLiteral("qtbase_");
 const QString fileSuffix = QStringLiteral(".qm");
+// English's file: only the singular and plural of the texts that hold a count.
+const QString englishPlurals = QStringLiteral("en");
 
 QString qmPath(const QString &folder, const QString &prefix, const QString &language)
 {
@@ -85,8 +87,12 @@ QString Translations::useLanguageOf(const QStringList &uiLanguages)
 bool Translations::use(const QString &language)
 {
     unload();
-    if (language.isEmpty())
+    if (language.isEmpty()) {
+        // The code's texts are English, written once for any count ("%n second(s)").
+        if (m_program.load(qmPath(m_folder, programFilePrefix, englishPlurals)))
+            QCoreApplication::installTranslator(&m_program);
         return true;
+    }
     if (!m_program.load(qmPath(m_folder, programFilePrefix, language)))
         return false;
     QCoreApplication::installTranslator(&m_program);

@@ -13,7 +13,7 @@ namespace tallowin {
 
 // The program's texts in the player's language, with Qt's own for its standard buttons
 // and menus. While an object lives, the application shows the language it chose; English
-// is the texts in the code, so it loads nothing.
+// is the texts in the code, and loads only the singular and plural of texts with a count.
 class Translations
 {
 public:

@@ -15,13 +15,13 @@ namespace {
 const char *const noKindMessage
     = QT_TRANSLATE_NOOP("OptionsEntries", "Please select at least one question type.");
 const char *const noTimeLimitMessage = QT_TRANSLATE_NOOP("OptionsEntries", "Please enter a valid time limit");
-//: The shortest time limit is 5 seconds
+//: %n is the shortest time limit in seconds, 5
 const char *const shortTimeLimitMessage
-    = QT_TRANSLATE_NOOP("OptionsEntries", "Time limit can be at least 5 secs.");
+    = QT_TRANSLATE_N_NOOP("OptionsEntries", "Time limit can be at least %n secs.");
 
-QString message(const char *text)
+QString message(const char *text, int count = -1)
 {
-    return QCoreApplication::translate("OptionsEntries", text);
+    return QCoreApplication::translate("OptionsEntries", text, nullptr, count);
 }
 
 // The number a text of plain decimal digits spells; nothing for any other text
@@ -83,7 +83,7 @@ QString OptionsEntries::applyTo(DrillSettings &settings) const
     if (!seconds || timeLimitText == QLatin1String("0"))
         return message(noTimeLimitMessage);
     if (*seconds < DrillSettings::ShortestTimeLimit)
-        return message(shortTimeLimitMessage);
+        return message(shortTimeLimitMessage, DrillSettings::ShortestTimeLimit);
     settings.TimeLimit = *seconds;
     settings.TimeLimited = true;
     return {};

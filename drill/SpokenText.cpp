@@ -119,7 +119,8 @@ QString SpokenText::bracket()
 
 QString SpokenText::mark(const QString &markText)
 {
-    return markText.size() == 2 ? tr("red mark over 2 hidden digits") : tr("red mark over 1 hidden digit");
+    //: Spoken name of the red mark; %n is how many digits it covers (1 or 2)
+    return tr("red mark over %n hidden digit(s)", nullptr, static_cast<int>(markText.size()));
 }
 
 QString SpokenText::question(const Question &question)
@@ -134,7 +135,9 @@ QString SpokenText::question(const Question &question)
 
 QString SpokenText::choices(const QString &markText)
 {
-    return markText.size() == 2 ? tr("Choices for the 2 hidden digits") : tr("Choices for the hidden digit");
+    //: Spoken name of the answer choices; %n is how many digits they fill in (1 or 2).
+    //: With one digit the count may be left out: "Choices for the hidden digit"
+    return tr("Choices for the %n hidden digit(s)", nullptr, static_cast<int>(markText.size()));
 }
 
 QString SpokenText::typedAnswer(const QString &typed)
@@ -151,7 +154,8 @@ QString SpokenText::count(const QString &caption, int value)
 
 QString SpokenText::timeLeft(int seconds)
 {
-    return (seconds == 1 ? tr("Time left: %1 second") : tr("Time left: %1 seconds")).arg(seconds);
+    //: Spoken countdown; %n is the seconds left
+    return tr("Time left: %n second(s)", nullptr, seconds);
 }
 
 } // namespace tallowin::drill

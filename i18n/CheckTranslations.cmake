@@ -17,8 +17,13 @@ foreach(ts IN LISTS ts_files)
         file(MAKE_DIRECTORY "${WORK_DIR}")
         set(checked "${WORK_DIR}/${name}")
         file(COPY_FILE "${ts}" "${checked}")
+        # English's file holds only the texts with a singular and a plural.
+        set(plural_only "")
+        if(name MATCHES "_en\\.ts$")
+            set(plural_only -pluralonly)
+        endif()
         execute_process(
-            COMMAND "${LUPDATE}" -silent -locations none "@${SOURCE_LIST}" -ts "${checked}"
+            COMMAND "${LUPDATE}" -silent -locations none ${plural_only} "@${SOURCE_LIST}" -ts "${checked}"
             RESULT_VARIABLE status)
         if(NOT status EQUAL 0)
             message(FATAL_ERROR "lupdate failed on ${name}")

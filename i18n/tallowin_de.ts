@@ -32,10 +32,13 @@
         <source>Please enter a valid time limit</source>
         <translation>Gib eine gültige Zeit ein</translation>
     </message>
-    <message>
-        <source>Time limit can be at least 5 secs.</source>
-        <extracomment>The shortest time limit is 5 seconds</extracomment>
-        <translation>Die Zeit muss mindestens 5 Sekunden sein.</translation>
+    <message numerus="yes">
+        <source>Time limit can be at least %n secs.</source>
+        <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
+        <translation>
+            <numerusform>Das Zeitlimit muss mindestens %n Sekunde sein.</numerusform>
+            <numerusform>Das Zeitlimit muss mindestens %n Sekunden sein.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -173,22 +176,6 @@
         <translation>mal</translation>
     </message>
     <message>
-        <source>red mark over 2 hidden digits</source>
-        <translation>rote Markierung über 2 verdeckten Ziffern</translation>
-    </message>
-    <message>
-        <source>red mark over 1 hidden digit</source>
-        <translation>rote Markierung über 1 verdeckten Ziffer</translation>
-    </message>
-    <message>
-        <source>Choices for the 2 hidden digits</source>
-        <translation>Auswahl für die 2 verdeckten Ziffern</translation>
-    </message>
-    <message>
-        <source>Choices for the hidden digit</source>
-        <translation>Auswahl für die verdeckte Ziffer</translation>
-    </message>
-    <message>
         <source>your answer: %1</source>
         <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
         <translation>deine Antwort: %1</translation>
@@ -196,14 +183,6 @@
     <message>
         <source>none</source>
         <translation>keine</translation>
-    </message>
-    <message>
-        <source>Time left: %1 second</source>
-        <translation>Noch %1 Sekunde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 seconds</source>
-        <translation>Noch %1 Sekunden</translation>
     </message>
     <message>
         <source>line</source>
@@ -214,6 +193,30 @@
         <source>bracket</source>
         <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
         <translation>Klammer</translation>
+    </message>
+    <message numerus="yes">
+        <source>red mark over %n hidden digit(s)</source>
+        <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
+        <translation>
+            <numerusform>rote Markierung über %n verdeckten Ziffer</numerusform>
+            <numerusform>rote Markierung über %n verdeckten Ziffern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choices for the %n hidden digit(s)</source>
+        <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
+        <translation>
+            <numerusform>Auswahl für die verdeckte Ziffer</numerusform>
+            <numerusform>Auswahl für die %n verdeckten Ziffern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time left: %n second(s)</source>
+        <extracomment>Spoken countdown; %n is the seconds left</extracomment>
+        <translation>
+            <numerusform>Noch %n Sekunde</numerusform>
+            <numerusform>Noch %n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,17 +519,26 @@ Button that ends the program</extracomment>
         <source>Start game</source>
         <translation>Spiel starten</translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the top</source>
-        <translation>Wähle mindestens 3 Zahlen für oben</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the top</source>
+        <translation>
+            <numerusform>Wähle mindestens %n Zahl für oben</numerusform>
+            <numerusform>Wähle mindestens %n Zahlen für oben</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the left</source>
-        <translation>Wähle mindestens 3 Zahlen für links</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the left</source>
+        <translation>
+            <numerusform>Wähle mindestens %n Zahl für links</numerusform>
+            <numerusform>Wähle mindestens %n Zahlen für links</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Time limit should be at least 3 seconds</source>
-        <translation>Die Zeit muss mindestens 3 Sekunden sein</translation>
+    <message numerus="yes">
+        <source>Time limit should be at least %n seconds</source>
+        <translation>
+            <numerusform>Das Zeitlimit muss mindestens %n Sekunde sein</numerusform>
+            <numerusform>Das Zeitlimit muss mindestens %n Sekunden sein</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,13 @@
         <source>Please enter a valid time limit</source>
         <translation>Escribe un tiempo válido</translation>
     </message>
-    <message>
-        <source>Time limit can be at least 5 secs.</source>
-        <extracomment>The shortest time limit is 5 seconds</extracomment>
-        <translation>El tiempo debe ser de al menos 5 segundos.</translation>
+    <message numerus="yes">
+        <source>Time limit can be at least %n secs.</source>
+        <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
+        <translation>
+            <numerusform>El tiempo límite debe ser de al menos %n segundo.</numerusform>
+            <numerusform>El tiempo límite debe ser de al menos %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -173,22 +176,6 @@
         <translation>por</translation>
     </message>
     <message>
-        <source>red mark over 2 hidden digits</source>
-        <translation>marca roja sobre 2 cifras ocultas</translation>
-    </message>
-    <message>
-        <source>red mark over 1 hidden digit</source>
-        <translation>marca roja sobre 1 cifra oculta</translation>
-    </message>
-    <message>
-        <source>Choices for the 2 hidden digits</source>
-        <translation>Opciones para las 2 cifras ocultas</translation>
-    </message>
-    <message>
-        <source>Choices for the hidden digit</source>
-        <translation>Opciones para la cifra oculta</translation>
-    </message>
-    <message>
         <source>your answer: %1</source>
         <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
         <translation>tu respuesta: %1</translation>
@@ -196,14 +183,6 @@
     <message>
         <source>none</source>
         <translation>ninguna</translation>
-    </message>
-    <message>
-        <source>Time left: %1 second</source>
-        <translation>Tiempo restante: %1 segundo</translation>
-    </message>
-    <message>
-        <source>Time left: %1 seconds</source>
-        <translation>Tiempo restante: %1 segundos</translation>
     </message>
     <message>
         <source>line</source>
@@ -214,6 +193,30 @@
         <source>bracket</source>
         <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
         <translation>galera</translation>
+    </message>
+    <message numerus="yes">
+        <source>red mark over %n hidden digit(s)</source>
+        <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
+        <translation>
+            <numerusform>marca roja sobre %n cifra oculta</numerusform>
+            <numerusform>marca roja sobre %n cifras ocultas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choices for the %n hidden digit(s)</source>
+        <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
+        <translation>
+            <numerusform>Opciones para la cifra oculta</numerusform>
+            <numerusform>Opciones para las %n cifras ocultas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time left: %n second(s)</source>
+        <extracomment>Spoken countdown; %n is the seconds left</extracomment>
+        <translation>
+            <numerusform>Tiempo restante: %n segundo</numerusform>
+            <numerusform>Tiempo restante: %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,17 +519,26 @@ Button that ends the program</extracomment>
         <source>Start game</source>
         <translation>Empezar</translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the top</source>
-        <translation>Elige al menos 3 números de arriba</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the top</source>
+        <translation>
+            <numerusform>Elige al menos %n número de arriba</numerusform>
+            <numerusform>Elige al menos %n números de arriba</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the left</source>
-        <translation>Elige al menos 3 números de la izquierda</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the left</source>
+        <translation>
+            <numerusform>Elige al menos %n número de la izquierda</numerusform>
+            <numerusform>Elige al menos %n números de la izquierda</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Time limit should be at least 3 seconds</source>
-        <translation>El tiempo debe ser de al menos 3 segundos</translation>
+    <message numerus="yes">
+        <source>Time limit should be at least %n seconds</source>
+        <translation>
+            <numerusform>El tiempo límite debe ser de al menos %n segundo</numerusform>
+            <numerusform>El tiempo límite debe ser de al menos %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

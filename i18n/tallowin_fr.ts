@@ -32,10 +32,13 @@
         <source>Please enter a valid time limit</source>
         <translation>Écris un temps valable</translation>
     </message>
-    <message>
-        <source>Time limit can be at least 5 secs.</source>
-        <extracomment>The shortest time limit is 5 seconds</extracomment>
-        <translation>Le temps doit être d’au moins 5 secondes.</translation>
+    <message numerus="yes">
+        <source>Time limit can be at least %n secs.</source>
+        <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
+        <translation>
+            <numerusform>Le temps limite doit être d’au moins %n seconde.</numerusform>
+            <numerusform>Le temps limite doit être d’au moins %n secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -173,22 +176,6 @@
         <translation>fois</translation>
     </message>
     <message>
-        <source>red mark over 2 hidden digits</source>
-        <translation>marque rouge sur 2 chiffres cachés</translation>
-    </message>
-    <message>
-        <source>red mark over 1 hidden digit</source>
-        <translation>marque rouge sur 1 chiffre caché</translation>
-    </message>
-    <message>
-        <source>Choices for the 2 hidden digits</source>
-        <translation>Choix pour les 2 chiffres cachés</translation>
-    </message>
-    <message>
-        <source>Choices for the hidden digit</source>
-        <translation>Choix pour le chiffre caché</translation>
-    </message>
-    <message>
         <source>your answer: %1</source>
         <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
         <translation>ta réponse : %1</translation>
@@ -196,14 +183,6 @@
     <message>
         <source>none</source>
         <translation>aucune</translation>
-    </message>
-    <message>
-        <source>Time left: %1 second</source>
-        <translation>Temps restant : %1 seconde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 seconds</source>
-        <translation>Temps restant : %1 secondes</translation>
     </message>
     <message>
         <source>line</source>
@@ -214,6 +193,30 @@
         <source>bracket</source>
         <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
         <translation>potence</translation>
+    </message>
+    <message numerus="yes">
+        <source>red mark over %n hidden digit(s)</source>
+        <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
+        <translation>
+            <numerusform>marque rouge sur %n chiffre caché</numerusform>
+            <numerusform>marque rouge sur %n chiffres cachés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choices for the %n hidden digit(s)</source>
+        <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
+        <translation>
+            <numerusform>Choix pour le chiffre caché</numerusform>
+            <numerusform>Choix pour les %n chiffres cachés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time left: %n second(s)</source>
+        <extracomment>Spoken countdown; %n is the seconds left</extracomment>
+        <translation>
+            <numerusform>Temps restant : %n seconde</numerusform>
+            <numerusform>Temps restant : %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,17 +519,26 @@ Button that ends the program</extracomment>
         <source>Start game</source>
         <translation>Commencer</translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the top</source>
-        <translation>Choisis au moins 3 nombres du haut</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the top</source>
+        <translation>
+            <numerusform>Choisis au moins %n nombre du haut</numerusform>
+            <numerusform>Choisis au moins %n nombres du haut</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the left</source>
-        <translation>Choisis au moins 3 nombres de gauche</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the left</source>
+        <translation>
+            <numerusform>Choisis au moins %n nombre de gauche</numerusform>
+            <numerusform>Choisis au moins %n nombres de gauche</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Time limit should be at least 3 seconds</source>
-        <translation>Le temps doit être d’au moins 3 secondes</translation>
+    <message numerus="yes">
+        <source>Time limit should be at least %n seconds</source>
+        <translation>
+            <numerusform>Le temps limite doit être d’au moins %n seconde</numerusform>
+            <numerusform>Le temps limite doit être d’au moins %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,13 @@
         <source>Please enter a valid time limit</source>
         <translation>Scrivi un tempo valido</translation>
     </message>
-    <message>
-        <source>Time limit can be at least 5 secs.</source>
-        <extracomment>The shortest time limit is 5 seconds</extracomment>
-        <translation>Il tempo deve essere di almeno 5 secondi.</translation>
+    <message numerus="yes">
+        <source>Time limit can be at least %n secs.</source>
+        <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
+        <translation>
+            <numerusform>Il tempo limite deve essere di almeno %n secondo.</numerusform>
+            <numerusform>Il tempo limite deve essere di almeno %n secondi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -173,22 +176,6 @@
         <translation>per</translation>
     </message>
     <message>
-        <source>red mark over 2 hidden digits</source>
-        <translation>segno rosso su 2 cifre nascoste</translation>
-    </message>
-    <message>
-        <source>red mark over 1 hidden digit</source>
-        <translation>segno rosso su 1 cifra nascosta</translation>
-    </message>
-    <message>
-        <source>Choices for the 2 hidden digits</source>
-        <translation>Scelte per le 2 cifre nascoste</translation>
-    </message>
-    <message>
-        <source>Choices for the hidden digit</source>
-        <translation>Scelte per la cifra nascosta</translation>
-    </message>
-    <message>
         <source>your answer: %1</source>
         <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
         <translation>la tua risposta: %1</translation>
@@ -196,14 +183,6 @@
     <message>
         <source>none</source>
         <translation>nessuna</translation>
-    </message>
-    <message>
-        <source>Time left: %1 second</source>
-        <translation>Tempo rimasto: %1 secondo</translation>
-    </message>
-    <message>
-        <source>Time left: %1 seconds</source>
-        <translation>Tempo rimasto: %1 secondi</translation>
     </message>
     <message>
         <source>line</source>
@@ -214,6 +193,30 @@
         <source>bracket</source>
         <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
         <translation>barra</translation>
+    </message>
+    <message numerus="yes">
+        <source>red mark over %n hidden digit(s)</source>
+        <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
+        <translation>
+            <numerusform>segno rosso su %n cifra nascosta</numerusform>
+            <numerusform>segno rosso su %n cifre nascoste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choices for the %n hidden digit(s)</source>
+        <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
+        <translation>
+            <numerusform>Scelte per la cifra nascosta</numerusform>
+            <numerusform>Scelte per le %n cifre nascoste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time left: %n second(s)</source>
+        <extracomment>Spoken countdown; %n is the seconds left</extracomment>
+        <translation>
+            <numerusform>Tempo rimasto: %n secondo</numerusform>
+            <numerusform>Tempo rimasto: %n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,17 +519,26 @@ Button that ends the program</extracomment>
         <source>Start game</source>
         <translation>Inizia</translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the top</source>
-        <translation>Scegli almeno 3 numeri in alto</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the top</source>
+        <translation>
+            <numerusform>Scegli almeno %n numero in alto</numerusform>
+            <numerusform>Scegli almeno %n numeri in alto</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the left</source>
-        <translation>Scegli almeno 3 numeri a sinistra</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the left</source>
+        <translation>
+            <numerusform>Scegli almeno %n numero a sinistra</numerusform>
+            <numerusform>Scegli almeno %n numeri a sinistra</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Time limit should be at least 3 seconds</source>
-        <translation>Il tempo deve essere di almeno 3 secondi</translation>
+    <message numerus="yes">
+        <source>Time limit should be at least %n seconds</source>
+        <translation>
+            <numerusform>Il tempo limite deve essere di almeno %n secondo</numerusform>
+            <numerusform>Il tempo limite deve essere di almeno %n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,13 @@
         <source>Please enter a valid time limit</source>
         <translation>Typ een geldige tijd</translation>
     </message>
-    <message>
-        <source>Time limit can be at least 5 secs.</source>
-        <extracomment>The shortest time limit is 5 seconds</extracomment>
-        <translation>De tijd moet minstens 5 seconden zijn.</translation>
+    <message numerus="yes">
+        <source>Time limit can be at least %n secs.</source>
+        <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
+        <translation>
+            <numerusform>De tijdslimiet moet minstens %n seconde zijn.</numerusform>
+            <numerusform>De tijdslimiet moet minstens %n seconden zijn.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -173,22 +176,6 @@
         <translation>keer</translation>
     </message>
     <message>
-        <source>red mark over 2 hidden digits</source>
-        <translation>rode markering over 2 verborgen cijfers</translation>
-    </message>
-    <message>
-        <source>red mark over 1 hidden digit</source>
-        <translation>rode markering over 1 verborgen cijfer</translation>
-    </message>
-    <message>
-        <source>Choices for the 2 hidden digits</source>
-        <translation>Keuzes voor de 2 verborgen cijfers</translation>
-    </message>
-    <message>
-        <source>Choices for the hidden digit</source>
-        <translation>Keuzes voor het verborgen cijfer</translation>
-    </message>
-    <message>
         <source>your answer: %1</source>
         <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
         <translation>jouw antwoord: %1</translation>
@@ -196,14 +183,6 @@
     <message>
         <source>none</source>
         <translation>geen</translation>
-    </message>
-    <message>
-        <source>Time left: %1 second</source>
-        <translation>Nog %1 seconde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 seconds</source>
-        <translation>Nog %1 seconden</translation>
     </message>
     <message>
         <source>line</source>
@@ -214,6 +193,30 @@
         <source>bracket</source>
         <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
         <translation>haak</translation>
+    </message>
+    <message numerus="yes">
+        <source>red mark over %n hidden digit(s)</source>
+        <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
+        <translation>
+            <numerusform>rode markering over %n verborgen cijfer</numerusform>
+            <numerusform>rode markering over %n verborgen cijfers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choices for the %n hidden digit(s)</source>
+        <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
+        <translation>
+            <numerusform>Keuzes voor het verborgen cijfer</numerusform>
+            <numerusform>Keuzes voor de %n verborgen cijfers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time left: %n second(s)</source>
+        <extracomment>Spoken countdown; %n is the seconds left</extracomment>
+        <translation>
+            <numerusform>Nog %n seconde</numerusform>
+            <numerusform>Nog %n seconden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,17 +519,26 @@ Button that ends the program</extracomment>
         <source>Start game</source>
         <translation>Beginnen</translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the top</source>
-        <translation>Kies minstens 3 getallen voor bovenaan</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the top</source>
+        <translation>
+            <numerusform>Kies minstens %n getal voor bovenaan</numerusform>
+            <numerusform>Kies minstens %n getallen voor bovenaan</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the left</source>
-        <translation>Kies minstens 3 getallen voor links</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the left</source>
+        <translation>
+            <numerusform>Kies minstens %n getal voor links</numerusform>
+            <numerusform>Kies minstens %n getallen voor links</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Time limit should be at least 3 seconds</source>
-        <translation>De tijd moet minstens 3 seconden zijn</translation>
+    <message numerus="yes">
+        <source>Time limit should be at least %n seconds</source>
+        <translation>
+            <numerusform>De tijdslimiet moet minstens %n seconde zijn</numerusform>
+            <numerusform>De tijdslimiet moet minstens %n seconden zijn</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,13 @@
         <source>Please enter a valid time limit</source>
         <translation>Digite um tempo válido</translation>
     </message>
-    <message>
-        <source>Time limit can be at least 5 secs.</source>
-        <extracomment>The shortest time limit is 5 seconds</extracomment>
-        <translation>O tempo deve ser de pelo menos 5 segundos.</translation>
+    <message numerus="yes">
+        <source>Time limit can be at least %n secs.</source>
+        <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
+        <translation>
+            <numerusform>O tempo limite deve ser de pelo menos %n segundo.</numerusform>
+            <numerusform>O tempo limite deve ser de pelo menos %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -173,22 +176,6 @@
         <translation>vezes</translation>
     </message>
     <message>
-        <source>red mark over 2 hidden digits</source>
-        <translation>marca vermelha sobre 2 algarismos escondidos</translation>
-    </message>
-    <message>
-        <source>red mark over 1 hidden digit</source>
-        <translation>marca vermelha sobre 1 algarismo escondido</translation>
-    </message>
-    <message>
-        <source>Choices for the 2 hidden digits</source>
-        <translation>Opções para os 2 algarismos escondidos</translation>
-    </message>
-    <message>
-        <source>Choices for the hidden digit</source>
-        <translation>Opções para o algarismo escondido</translation>
-    </message>
-    <message>
         <source>your answer: %1</source>
         <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
         <translation>sua resposta: %1</translation>
@@ -196,14 +183,6 @@
     <message>
         <source>none</source>
         <translation>nenhuma</translation>
-    </message>
-    <message>
-        <source>Time left: %1 second</source>
-        <translation>Tempo restante: %1 segundo</translation>
-    </message>
-    <message>
-        <source>Time left: %1 seconds</source>
-        <translation>Tempo restante: %1 segundos</translation>
     </message>
     <message>
         <source>line</source>
@@ -214,6 +193,30 @@
         <source>bracket</source>
         <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
         <translation>chave</translation>
+    </message>
+    <message numerus="yes">
+        <source>red mark over %n hidden digit(s)</source>
+        <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
+        <translation>
+            <numerusform>marca vermelha sobre %n algarismo escondido</numerusform>
+            <numerusform>marca vermelha sobre %n algarismos escondidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choices for the %n hidden digit(s)</source>
+        <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
+        <translation>
+            <numerusform>Opções para o algarismo escondido</numerusform>
+            <numerusform>Opções para os %n algarismos escondidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time left: %n second(s)</source>
+        <extracomment>Spoken countdown; %n is the seconds left</extracomment>
+        <translation>
+            <numerusform>Tempo restante: %n segundo</numerusform>
+            <numerusform>Tempo restante: %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,17 +519,26 @@ Button that ends the program</extracomment>
         <source>Start game</source>
         <translation>Começar</translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the top</source>
-        <translation>Escolha pelo menos 3 números de cima</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the top</source>
+        <translation>
+            <numerusform>Escolha pelo menos %n número de cima</numerusform>
+            <numerusform>Escolha pelo menos %n números de cima</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>You should choose at least 3 numbers for the left</source>
-        <translation>Escolha pelo menos 3 números da esquerda</translation>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the left</source>
+        <translation>
+            <numerusform>Escolha pelo menos %n número da esquerda</numerusform>
+            <numerusform>Escolha pelo menos %n números da esquerda</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Time limit should be at least 3 seconds</source>
-        <translation>O tempo deve ser de pelo menos 3 segundos</translation>
+    <message numerus="yes">
+        <source>Time limit should be at least %n seconds</source>
+        <translation>
+            <numerusform>O tempo limite deve ser de pelo menos %n segundo</numerusform>
+            <numerusform>O tempo limite deve ser de pelo menos %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -301,18 +301,21 @@ void TForm2::Button1Click()
     Settings.LeftMask = 0;
     table->HelpDir = Settings.AppDir;
     if (collectChosen(TopBoxes, table->Game.TopChosen, Settings.TopMask) < GameSettings::FewestNumbers) {
-        m_context.platform.message(this, tr("You should choose at least 3 numbers for the top"));
+        m_context.platform.message(this,
+            tr("You should choose at least %n numbers for the top", nullptr, GameSettings::FewestNumbers));
         return;
     }
     if (collectChosen(LeftBoxes, table->Game.LeftChosen, Settings.LeftMask) < GameSettings::FewestNumbers) {
-        m_context.platform.message(this, tr("You should choose at least 3 numbers for the left"));
+        m_context.platform.message(this,
+            tr("You should choose at least %n numbers for the left", nullptr, GameSettings::FewestNumbers));
         return;
     }
     table->TimeLimited = false;
     if (CheckBox2->isChecked()) {
         const int seconds = secondsInBox();
         if (seconds < GameSettings::ShortestTimeLimit) {
-            m_context.platform.message(this, tr("Time limit should be at least 3 seconds"));
+            m_context.platform.message(this,
+                tr("Time limit should be at least %n seconds", nullptr, GameSettings::ShortestTimeLimit));
             return;
         }
         table->TimeLimited = true;

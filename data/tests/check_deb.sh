@@ -82,7 +82,8 @@ for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
     expect_path "/usr/share/tallowin/$language/html/index.html"
     expect_path "/usr/share/tallowin/$language/html/style.css"
 done
-for language in de fr es pt_BR it nl; do
+# English has a file too: the singular and plural of texts with a count.
+for language in en de fr es pt_BR it nl; do
     expect_path "/usr/share/tallowin/translations/tallowin_$language.qm"
 done
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml

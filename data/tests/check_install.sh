@@ -114,7 +114,8 @@ expect_layout() {
         [ -z "$(find "$root/share/tallowin/$language" -name '*.hh?')" ] \
             || fail "the help project files of $language were installed"
     done
-    for language in de fr es pt_BR it nl; do
+    # English has a file too: the singular and plural of texts with a count.
+    for language in en de fr es pt_BR it nl; do
         expect_file "$root/share/tallowin/translations/tallowin_$language.qm"
     done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"

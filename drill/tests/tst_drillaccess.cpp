@@ -10,6 +10,7 @@
 #include "RadioGroup.h"
 #include "SpokenText.h"
 #include "Timer.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -76,6 +77,7 @@ class TstDrillAccess : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void spokenNumbers_data();
     void spokenNumbers();
     void questionAreaReadsEachKind_data();
@@ -83,7 +85,16 @@ private Q_SLOTS:
     void namesFollowTheWindow();
     void choicesAndControlsAreNamed();
     void keyboardAloneToAScore();
+
+private:
+    // English as the drill shows it: a count's singular and plural come from English's file.
+    tallowin::Translations m_english {QStringLiteral(TALLOWIN_QM_FOLDER)};
 };
+
+void TstDrillAccess::initTestCase()
+{
+    QVERIFY(m_english.use({}));
+}
 
 void TstDrillAccess::spokenNumbers_data()
 {

@@ -13,6 +13,7 @@
 #include "../../drill/InfoWindow.h"
 #include "OptionsDialog.h"
 #include "SettingsWindow.h"
+#include "SpokenText.h"
 #include "TableWindow.h"
 #include "Translations.h"
 #include "WinDialog.h"
@@ -67,7 +68,8 @@ QSet<QString> keptAsEnglish(const QString &language)
             continue;
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && xml.readElementText() == source) {
+        else if (xml.name() == QLatin1String("translation")
+            && xml.readElementText(QXmlStreamReader::IncludeChildElements) == source) {
             for (const QString &word : wordsOf(source))
                 kept.insert(word);
         }
@@ -265,6 +267,8 @@ private slots:
     void chooseLanguage();
     void shippedLanguageLoads_data();
     void shippedLanguageLoads();
+    void countsTakeTheirForm_data();
+    void countsTakeTheirForm();
     void captionFontStepsDown_data();
     void captionFontStepsDown();
     void windowsInEveryLanguage_data();
@@ -341,6 +345,35 @@ void TstTranslations::shippedLanguageLoads()
     Translations unshipped(qmFolder);
     QVERIFY(!unshipped.use(QStringLiteral("ja")));
     QCOMPARE(helpMessage(), QStringLiteral("File missing"));
+}
+
+void TstTranslations::countsTakeTheirForm_data()
+{
+    QTest::addColumn<QString>("language"); // empty: English
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("English, one") << "" << 1 << "Time left: 1 second";
+    QTest::newRow("English, none") << "" << 0 << "Time left: 0 seconds";
+    QTest::newRow("English, many") << "" << 21 << "Time left: 21 seconds";
+    QTest::newRow("German, one") << "de" << 1 << "Noch 1 Sekunde";
+    QTest::newRow("German, none") << "de" << 0 << "Noch 0 Sekunden";
+    // French counts nothing and one alike.
+    QTest::newRow("French, none") << "fr" << 0 << "Temps restant\u00a0: 0 seconde";
+    QTest::newRow("French, one") << "fr" << 1 << "Temps restant\u00a0: 1 seconde";
+    QTest::newRow("French, two") << "fr" << 2 << "Temps restant\u00a0: 2 secondes";
+}
+
+// Guards the texts with a count in them: each language writes the noun in the form its
+// grammar gives that count, which a test of the count against 1 gets wrong.
+void TstTranslations::countsTakeTheirForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, spoken);
+    Translations translations(qmFolder);
+    QVERIFY(translations.use(language));
+    QCOMPARE(drill::SpokenText::timeLeft(count), spoken);
 }
 
 void TstTranslations::captionFontStepsDown_data()
