@@ -145,18 +145,22 @@ void TForm1::buildControls()
     const auto countPlace = [](int top) {
         return QRect(countLeft, top, countWidth, scoreLineHeight);
     };
-    //: Score: how many answers were right; the count stands after it
+    //: Score: how many answers were right; the count stands after it. Before the colon, your language's
+    //: spacing (English's space is its own; none in most languages, a no-break space in French)
     Label4 = makeLabel(Panel2, tr("Right :"), captionPlace(rightTop), true);
-    //: Score: how many answers were wrong; the count stands after it
+    //: Score: how many answers were wrong; the count stands after it. Before the colon, your language's
+    //: spacing (English's space is its own; none in most languages, a no-break space in French)
     Label5 = makeLabel(Panel2, tr("Wrong :"), captionPlace(wrongTop), true);
-    //: Score: how many answers in all; the count stands after it
+    //: Score: how many answers in all; the count stands after it. Before the colon, your language's spacing
+    //: (English's space is its own; none in most languages, a no-break space in French)
     Label6 = makeLabel(Panel2, tr("Total :"), captionPlace(totalTop), true);
     Label7 = makeLabel(Panel2, QStringLiteral("0"), countPlace(rightTop), false);
     Label9 = makeLabel(Panel2, QStringLiteral("0"), countPlace(wrongTop), false);
     Label10 = makeLabel(Panel2, QStringLiteral("0"), countPlace(totalTop), false);
     for (QLabel *count : {Label7, Label9, Label10})
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    //: Seconds left for this question; the seconds stand after it
+    //: Seconds left for this question; the seconds stand after it. Before the colon, your
+    //: language's spacing (none in most languages, a no-break space in French)
     Label12 = makeLabel(Panel2, tr("Time left :"), timeLeftCaptionPlace, true);
     Label13 = makeLabel(Panel2, QString(), timeLeftPlace, true);
     QPalette red = Label13->palette();

@@ -16,9 +16,15 @@ namespace {
 
 // Over the answer choices: "?" stands for the hidden digits. The spaces centre the
 // caption over the choices.
-//: Over the four answer choices: the hidden digit is ... Keep the "?" and the spaces
+//: Over the four answer choices: the hidden digit is ... Keep the "?", the two spaces
+//: before it (they put it where the "??" of the two-digit caption stands) and the space
+//: at the end. The space before the colon is English only: write what your language
+//: puts before a colon (nothing; a no-break space in French).
 const char *const oneHiddenCaption = QT_TRANSLATE_NOOP("QuestionMaker", "  ? is : ");
-//: Over the four answer choices: the two hidden digits are ... Keep the "??" and the space
+//: Over the four answer choices: the two hidden digits are ... Keep the "??", the space
+//: before it (it puts the "??" where the "?" of the one-digit caption stands) and the
+//: space at the end. The space before the colon is English only: write what your
+//: language puts before a colon (nothing; a no-break space in French).
 const char *const twoHiddenCaption = QT_TRANSLATE_NOOP("QuestionMaker", " ?? is : ");
 
 QString caption(const char *text)

@@ -6,6 +6,10 @@
 # the translation TS_FILE, or with ENGLISH set, one of its English source texts. A
 # button renamed in the translation and not in the help would send a child looking for
 # a button that is not there.
+# With REFERENCE_DIR (the English help) set, the translation's index and contents
+# (index.hhk, contents.hhc) are checked too: where an English entry names a control
+# ("Check", "Exit (drill)": a source text, with or without a note in brackets), the
+# translation's entries for the same place must name it by one of its translations.
 # Prints one line per problem and a count; fails when there is any.
 
 cmake_minimum_required(VERSION 3.25)
@@ -21,6 +25,8 @@ endfunction()
 # Semicolons and brackets would split or glue CMake's lists; none is in a control's name,
 # so they become commas and parentheses in the texts on both sides alike.
 function(plain text out)
+    string(ASCII 194 160 no_break_space)
+    string(REPLACE "&nbsp;" "${no_break_space}" text "${text}")
     string(REPLACE "&quot;" "\"" text "${text}")
     string(REPLACE "&apos;" "'" text "${text}")
     string(REPLACE "&gt;" ">" text "${text}")
@@ -29,6 +35,65 @@ function(plain text out)
     string(REPLACE "[" "(" text "${text}")
     string(REPLACE "]" ")" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Letters written as &#NNN; (as the index and contents must write them), in UTF-8.
+function(decoded text out)
+    # Matched without the semicolon, which would split the list.
+    string(REGEX MATCHALL "&#[0-9]+" references "${text}")
+    list(REMOVE_DUPLICATES references)
+    foreach(reference IN LISTS references)
+        string(SUBSTRING "${reference}" 2 -1 code)
+        if(code LESS 128)
+            string(ASCII ${code} utf8)
+        elseif(code LESS 2048)
+            math(EXPR b1 "0xC0 | (${code} >> 6)")
+            math(EXPR b2 "0x80 | (${code} & 63)")
+            string(ASCII ${b1} ${b2} utf8)
+        elseif(code LESS 65536)
+            math(EXPR b1 "0xE0 | (${code} >> 12)")
+            math(EXPR b2 "0x80 | ((${code} >> 6) & 63)")
+            math(EXPR b3 "0x80 | (${code} & 63)")
+            string(ASCII ${b1} ${b2} ${b3} utf8)
+        else()
+            math(EXPR b1 "0xF0 | (${code} >> 18)")
+            math(EXPR b2 "0x80 | ((${code} >> 12) & 63)")
+            math(EXPR b3 "0x80 | ((${code} >> 6) & 63)")
+            math(EXPR b4 "0x80 | (${code} & 63)")
+            string(ASCII ${b1} ${b2} ${b3} ${b4} utf8)
+        endif()
+        string(REPLACE "${reference};" "${utf8}" text "${text}")
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# An index or contents entry's name as a control's text, without the note in brackets that tells two like-named entries apart.
+function(entry_text name out)
+    plain("${name}" name)
+    string(REGEX REPLACE " \\([^()]*\\)$" "" name "${name}")
+    normalized("${name}" name)
+    set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
+# The entries of an index or contents file as "place|name" items, names as controls' texts.
+function(read_entries file out)
+    set(entries "")
+    if(EXISTS "${file}")
+        file(READ "${file}" content)
+        decoded("${content}" content)
+        string(REPLACE ";" "," content "${content}")
+        string(REGEX MATCHALL "<param name=\"Name\" value=\"[^\"]*\">[ \t\r\n]*<param name=\"Local\" value=\"[^\"]*\">"
+            objects "${content}")
+        foreach(object IN LISTS objects)
+            string(REGEX REPLACE "^<param name=\"Name\" value=\"([^\"]*)\">.*<param name=\"Local\" value=\"([^\"]*)\">$"
+                "\\2|\\1" entry "${object}")
+            string(REGEX REPLACE "^([^|]*)\\|(.*)$" "\\1" place "${entry}")
+            string(REGEX REPLACE "^([^|]*)\\|(.*)$" "\\2" name "${entry}")
+            entry_text("${name}" name)
+            list(APPEND entries "${place}|${name}")
+        endforeach()
+    endif()
+    set(${out} "${entries}" PARENT_SCOPE)
 endfunction()
 
 file(READ "${TS_FILE}" ts)
@@ -64,6 +129,57 @@ foreach(page IN LISTS pages)
         endif()
     endforeach()
 endforeach()
+
+if(REFERENCE_DIR AND NOT ENGLISH)
+    # Each source text with its translations, one variable per text; the texts that only
+    # a screen reader says name no control.
+    string(REPLACE "</context>" "</context>;" contexts "${ts}")
+    set(shown "")
+    foreach(context IN LISTS contexts)
+        if(NOT context MATCHES "<name>(SpokenText|TableGrid|[a-z:]*QuestionArea)</name>")
+            string(APPEND shown "${context}")
+        endif()
+    endforeach()
+    string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<[a-z]+>[^<]*</[a-z]+>[^<]*)*<translation>[^<]*</translation>"
+        pairs "${shown}")
+    set(sources "\n")
+    foreach(pair IN LISTS pairs)
+        string(REGEX REPLACE "^<source>([^<]*)</source>.*$" "\\1" source "${pair}")
+        string(REGEX REPLACE "^.*<translation>([^<]*)</translation>$" "\\1" translation "${pair}")
+        normalized("${source}" source)
+        normalized("${translation}" translation)
+        string(MD5 key "${source}")
+        list(APPEND "translations_${key}" "${translation}")
+        string(APPEND sources "${source}\n")
+    endforeach()
+
+    foreach(file IN ITEMS index.hhk contents.hhc)
+        read_entries("${REFERENCE_DIR}/${file}" english_entries)
+        read_entries("${HELP_DIR}/${file}" translated_entries)
+        foreach(entry IN LISTS english_entries)
+            string(REGEX REPLACE "^([^|]*)\\|(.*)$" "\\1" place "${entry}")
+            string(REGEX REPLACE "^([^|]*)\\|(.*)$" "\\2" name "${entry}")
+            string(FIND "${sources}" "\n${name}\n" at)
+            if(at EQUAL -1)
+                continue() # a subject, not a control
+            endif()
+            string(MD5 key "${name}")
+            set(wanted "${translations_${key}}")
+            set(found FALSE)
+            foreach(translated IN LISTS translated_entries)
+                foreach(text IN LISTS wanted)
+                    if(translated STREQUAL "${place}|${text}")
+                        set(found TRUE)
+                    endif()
+                endforeach()
+            endforeach()
+            if(NOT found)
+                list(JOIN wanted "\" or \"" names)
+                list(APPEND problems "${file}: ${place} has no entry \"${names}\" for the control \"${name}\"")
+            endif()
+        endforeach()
+    endforeach()
+endif()
 
 list(LENGTH problems count)
 foreach(problem IN LISTS problems)

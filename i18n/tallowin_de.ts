@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Please enter a valid time limit</source>
-        <translation>Gib eine gültige Zeit ein</translation>
+        <translation>Gib ein gültiges Zeitlimit ein</translation>
     </message>
     <message numerus="yes">
         <source>Time limit can be at least %n secs.</source>
@@ -45,13 +45,13 @@
     <name>QuestionMaker</name>
     <message>
         <source>  ? is : </source>
-        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot; and the spaces</extracomment>
-        <translation>  ? ist : </translation>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot;, the two spaces before it (they put it where the &quot;??&quot; of the two-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation>  ? ist: </translation>
     </message>
     <message>
         <source> ?? is : </source>
-        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot; and the space</extracomment>
-        <translation> ?? ist : </translation>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot;, the space before it (it puts the &quot;??&quot; where the &quot;?&quot; of the one-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation> ?? ist: </translation>
     </message>
 </context>
 <context>
@@ -264,23 +264,23 @@
     </message>
     <message>
         <source>Right :</source>
-        <extracomment>Score: how many answers were right; the count stands after it</extracomment>
-        <translation>Richtig :</translation>
+        <extracomment>Score: how many answers were right; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Richtig:</translation>
     </message>
     <message>
         <source>Wrong :</source>
-        <extracomment>Score: how many answers were wrong; the count stands after it</extracomment>
-        <translation>Falsch :</translation>
+        <extracomment>Score: how many answers were wrong; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Falsch:</translation>
     </message>
     <message>
         <source>Total :</source>
-        <extracomment>Score: how many answers in all; the count stands after it</extracomment>
-        <translation>Gesamt :</translation>
+        <extracomment>Score: how many answers in all; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Gesamt:</translation>
     </message>
     <message>
         <source>Time left :</source>
-        <extracomment>Seconds left for this question; the seconds stand after it</extracomment>
-        <translation>Restzeit :</translation>
+        <extracomment>Seconds left for this question; the seconds stand after it. Before the colon, your language&apos;s spacing (none in most languages, a no-break space in French)</extracomment>
+        <translation>Restzeit:</translation>
     </message>
     <message>
         <source>Help</source>
@@ -354,7 +354,7 @@
     <message>
         <source>Time limit</source>
         <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
-        <translation>Zeit</translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Time limit in seconds</source>

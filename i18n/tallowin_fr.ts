@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Please enter a valid time limit</source>
-        <translation>Écris un temps valable</translation>
+        <translation>Écris un temps limite valable</translation>
     </message>
     <message numerus="yes">
         <source>Time limit can be at least %n secs.</source>
@@ -45,13 +45,13 @@
     <name>QuestionMaker</name>
     <message>
         <source>  ? is : </source>
-        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot; and the spaces</extracomment>
-        <translation>  ? est : </translation>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot;, the two spaces before it (they put it where the &quot;??&quot; of the two-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation>  ? est&#xa0;: </translation>
     </message>
     <message>
         <source> ?? is : </source>
-        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot; and the space</extracomment>
-        <translation> ?? est : </translation>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot;, the space before it (it puts the &quot;??&quot; where the &quot;?&quot; of the one-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation> ?? est&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -59,22 +59,22 @@
     <message>
         <source>The setting &quot;%1&quot; is not a whole number and cannot be read.</source>
         <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
-        <translation>Le réglage « %1 » n’est pas un nombre entier et ne peut pas être lu.</translation>
+        <translation>Le réglage «&#xa0;%1&#xa0;» n’est pas un nombre entier et ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; is not a text and cannot be read.</source>
         <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
-        <translation>Le réglage « %1 » n’est pas un texte et ne peut pas être lu.</translation>
+        <translation>Le réglage «&#xa0;%1&#xa0;» n’est pas un texte et ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; is not binary data and cannot be read.</source>
         <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
-        <translation>Le réglage « %1 » ne contient pas de données binaires et ne peut pas être lu.</translation>
+        <translation>Le réglage «&#xa0;%1&#xa0;» ne contient pas de données binaires et ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The setting &quot;%1&quot; holds more data than expected and cannot be read.</source>
         <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
-        <translation>Le réglage « %1 » contient plus de données que prévu et ne peut pas être lu.</translation>
+        <translation>Le réglage «&#xa0;%1&#xa0;» contient plus de données que prévu et ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>Spoken: %1 names a number or a score (&quot;sum&quot;, &quot;Right&quot;), %2 is its value (&quot;5, 7&quot;, &quot;3&quot;)</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>plus</source>
@@ -178,7 +178,7 @@
     <message>
         <source>your answer: %1</source>
         <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
-        <translation>ta réponse : %1</translation>
+        <translation>ta réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -214,8 +214,8 @@
         <source>Time left: %n second(s)</source>
         <extracomment>Spoken countdown; %n is the seconds left</extracomment>
         <translation>
-            <numerusform>Temps restant : %n seconde</numerusform>
-            <numerusform>Temps restant : %n secondes</numerusform>
+            <numerusform>Temps restant&#xa0;: %n seconde</numerusform>
+            <numerusform>Temps restant&#xa0;: %n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -224,7 +224,7 @@
     <message>
         <source>%1 %2 %3: %4</source>
         <extracomment>A cell&apos;s spoken name, as &quot;3 x 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation&apos;s sign, %4 what the cell shows</extracomment>
-        <translation>%1 %2 %3 : %4</translation>
+        <translation>%1 %2 %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>hidden</source>
@@ -264,23 +264,23 @@
     </message>
     <message>
         <source>Right :</source>
-        <extracomment>Score: how many answers were right; the count stands after it</extracomment>
-        <translation>Juste :</translation>
+        <extracomment>Score: how many answers were right; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Juste&#xa0;:</translation>
     </message>
     <message>
         <source>Wrong :</source>
-        <extracomment>Score: how many answers were wrong; the count stands after it</extracomment>
-        <translation>Faux :</translation>
+        <extracomment>Score: how many answers were wrong; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Faux&#xa0;:</translation>
     </message>
     <message>
         <source>Total :</source>
-        <extracomment>Score: how many answers in all; the count stands after it</extracomment>
-        <translation>Total :</translation>
+        <extracomment>Score: how many answers in all; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Total&#xa0;:</translation>
     </message>
     <message>
         <source>Time left :</source>
-        <extracomment>Seconds left for this question; the seconds stand after it</extracomment>
-        <translation>Temps :</translation>
+        <extracomment>Seconds left for this question; the seconds stand after it. Before the colon, your language&apos;s spacing (none in most languages, a no-break space in French)</extracomment>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Help</source>
@@ -354,7 +354,7 @@
     <message>
         <source>Time limit</source>
         <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
-        <translation>Chrono</translation>
+        <translation>Temps limite</translation>
     </message>
     <message>
         <source>Time limit in seconds</source>
@@ -389,12 +389,12 @@
     <message>
         <source>internet site:  www.zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>site :  www.zorvane.test</translation>
+        <translation>site&#xa0;:  www.zorvane.test</translation>
     </message>
     <message>
         <source>e-mail:  info@zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>e-mail :  info@zorvane.test</translation>
+        <translation>e-mail&#xa0;:  info@zorvane.test</translation>
     </message>
     <message>
         <source>OK</source>
@@ -416,7 +416,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
-        <translation>Quitter</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Find</source>
@@ -431,12 +431,12 @@
     <message>
         <source>Find: %1</source>
         <extracomment>Spoken name of the number to find; %1 is the number</extracomment>
-        <translation>Trouve : %1</translation>
+        <translation>Trouve&#xa0;: %1</translation>
     </message>
     <message>
         <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
         <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
-        <translation>Va sur une case cachée qui contient le nombre à trouver : les flèches, Début, Fin, Page précédente et Page suivante choisissent chaque case cachée où elles vont</translation>
+        <translation>Va sur une case cachée qui contient le nombre à trouver&#xa0;: les flèches, Début, Fin, Page précédente et Page suivante choisissent chaque case cachée où elles vont</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Choose numbers to include at the top:</source>
-        <translation>Choisis les nombres du haut :</translation>
+        <translation>Choisis les nombres du haut&#xa0;:</translation>
     </message>
     <message>
         <source>Numbers at the top</source>
@@ -473,7 +473,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Choose numbers to include at the left:</source>
-        <translation>Choisis les nombres de gauche :</translation>
+        <translation>Choisis les nombres de gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Numbers at the left</source>
@@ -486,12 +486,12 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Operation:</source>
-        <translation>Calcul :</translation>
+        <translation>Opération&#xa0;:</translation>
     </message>
     <message>
         <source>Operation</source>
         <extracomment>Spoken name of the drop-down list of + and x</extracomment>
-        <translation>Calcul</translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>+ for an addition table, x for a multiplication table</source>
@@ -504,7 +504,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>set time limit (for each answer)</source>
-        <translation>limite de temps (pour chaque réponse)</translation>
+        <translation>temps limite (pour chaque réponse)</translation>
     </message>
     <message>
         <source>Seconds for each answer</source>
@@ -551,12 +551,12 @@ Button that ends the program</extracomment>
     <message>
         <source>internet site:  www.zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>site :  www.zorvane.test</translation>
+        <translation>site&#xa0;:  www.zorvane.test</translation>
     </message>
     <message>
         <source>e-mail:  info@zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>e-mail :  info@zorvane.test</translation>
+        <translation>e-mail&#xa0;:  info@zorvane.test</translation>
     </message>
     <message>
         <source>OK</source>
@@ -568,11 +568,11 @@ Button that ends the program</extracomment>
     <message>
         <source>You won!</source>
         <extracomment>Title of the window that shows when every cell is found</extracomment>
-        <translation>Gagné !</translation>
+        <translation>Gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Congratulations. You won ! </source>
-        <translation>Bravo ! Tu as gagné ! </translation>
+        <translation>Bravo&#xa0;! Tu as gagné&#xa0;! </translation>
     </message>
     <message>
         <source>Exit game</source>

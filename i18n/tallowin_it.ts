@@ -45,13 +45,13 @@
     <name>QuestionMaker</name>
     <message>
         <source>  ? is : </source>
-        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot; and the spaces</extracomment>
-        <translation>  ? è : </translation>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot;, the two spaces before it (they put it where the &quot;??&quot; of the two-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation>  ? è: </translation>
     </message>
     <message>
         <source> ?? is : </source>
-        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot; and the space</extracomment>
-        <translation> ?? è : </translation>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot;, the space before it (it puts the &quot;??&quot; where the &quot;?&quot; of the one-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation> ?? è: </translation>
     </message>
 </context>
 <context>
@@ -264,23 +264,23 @@
     </message>
     <message>
         <source>Right :</source>
-        <extracomment>Score: how many answers were right; the count stands after it</extracomment>
-        <translation>Giuste :</translation>
+        <extracomment>Score: how many answers were right; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Giuste:</translation>
     </message>
     <message>
         <source>Wrong :</source>
-        <extracomment>Score: how many answers were wrong; the count stands after it</extracomment>
-        <translation>Errate :</translation>
+        <extracomment>Score: how many answers were wrong; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Errate:</translation>
     </message>
     <message>
         <source>Total :</source>
-        <extracomment>Score: how many answers in all; the count stands after it</extracomment>
-        <translation>Totale :</translation>
+        <extracomment>Score: how many answers in all; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Totale:</translation>
     </message>
     <message>
         <source>Time left :</source>
-        <extracomment>Seconds left for this question; the seconds stand after it</extracomment>
-        <translation>Tempo :</translation>
+        <extracomment>Seconds left for this question; the seconds stand after it. Before the colon, your language&apos;s spacing (none in most languages, a no-break space in French)</extracomment>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Help</source>
@@ -416,7 +416,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
-        <translation>Esci</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Find</source>
@@ -426,7 +426,7 @@
     <message>
         <source>Table</source>
         <extracomment>Spoken name of the grid of hidden numbers</extracomment>
-        <translation>Tabella</translation>
+        <translation>Tavola</translation>
     </message>
     <message>
         <source>Find: %1</source>
@@ -482,7 +482,7 @@ Button that ends the program</extracomment>
     <message>
         <source>left %1</source>
         <extracomment>Spoken name of a box that puts a number at the left of the table; %1 is the number</extracomment>
-        <translation>sinistra %1</translation>
+        <translation>a sinistra %1</translation>
     </message>
     <message>
         <source>Operation:</source>
@@ -496,7 +496,7 @@ Button that ends the program</extracomment>
     <message>
         <source>+ for an addition table, x for a multiplication table</source>
         <extracomment>Keep the signs + and x: they are what the list shows</extracomment>
-        <translation>+ per una tabella dell’addizione, x per una tabellina</translation>
+        <translation>+ per la tavola dell’addizione, x per la tavola della moltiplicazione</translation>
     </message>
     <message>
         <source>answering wrong cancels the last right answer</source>
@@ -572,7 +572,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Congratulations. You won ! </source>
-        <translation>Bravo! Hai vinto! </translation>
+        <translation>Complimenti! Hai vinto! </translation>
     </message>
     <message>
         <source>Exit game</source>

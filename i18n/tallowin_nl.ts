@@ -45,13 +45,13 @@
     <name>QuestionMaker</name>
     <message>
         <source>  ? is : </source>
-        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot; and the spaces</extracomment>
-        <translation>  ? is : </translation>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot;, the two spaces before it (they put it where the &quot;??&quot; of the two-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation>  ? is: </translation>
     </message>
     <message>
         <source> ?? is : </source>
-        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot; and the space</extracomment>
-        <translation> ?? is : </translation>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot;, the space before it (it puts the &quot;??&quot; where the &quot;?&quot; of the one-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation> ?? is: </translation>
     </message>
 </context>
 <context>
@@ -264,23 +264,23 @@
     </message>
     <message>
         <source>Right :</source>
-        <extracomment>Score: how many answers were right; the count stands after it</extracomment>
-        <translation>Goed :</translation>
+        <extracomment>Score: how many answers were right; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Goed:</translation>
     </message>
     <message>
         <source>Wrong :</source>
-        <extracomment>Score: how many answers were wrong; the count stands after it</extracomment>
-        <translation>Fout :</translation>
+        <extracomment>Score: how many answers were wrong; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Fout:</translation>
     </message>
     <message>
         <source>Total :</source>
-        <extracomment>Score: how many answers in all; the count stands after it</extracomment>
-        <translation>Totaal :</translation>
+        <extracomment>Score: how many answers in all; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Totaal:</translation>
     </message>
     <message>
         <source>Time left :</source>
-        <extracomment>Seconds left for this question; the seconds stand after it</extracomment>
-        <translation>Tijd :</translation>
+        <extracomment>Seconds left for this question; the seconds stand after it. Before the colon, your language&apos;s spacing (none in most languages, a no-break space in French)</extracomment>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <source>Help</source>
@@ -349,7 +349,7 @@
     <message>
         <source>Show right answer </source>
         <extracomment>After a wrong answer, show the right one</extracomment>
-        <translation>Goede antwoord tonen </translation>
+        <translation>Goed antwoord tonen </translation>
     </message>
     <message>
         <source>Time limit</source>
@@ -416,7 +416,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
-        <translation>Stoppen</translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Find</source>
@@ -426,7 +426,7 @@
     <message>
         <source>Table</source>
         <extracomment>Spoken name of the grid of hidden numbers</extracomment>
-        <translation>Tabel</translation>
+        <translation>Tafel</translation>
     </message>
     <message>
         <source>Find: %1</source>
@@ -486,17 +486,17 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Operation:</source>
-        <translation>Som:</translation>
+        <translation>Bewerking:</translation>
     </message>
     <message>
         <source>Operation</source>
         <extracomment>Spoken name of the drop-down list of + and x</extracomment>
-        <translation>Som</translation>
+        <translation>Bewerking</translation>
     </message>
     <message>
         <source>+ for an addition table, x for a multiplication table</source>
         <extracomment>Keep the signs + and x: they are what the list shows</extracomment>
-        <translation>+ voor een plustabel, x voor een keertabel</translation>
+        <translation>+ voor een plustafel, x voor een keertafel</translation>
     </message>
     <message>
         <source>answering wrong cancels the last right answer</source>

@@ -45,13 +45,13 @@
     <name>QuestionMaker</name>
     <message>
         <source>  ? is : </source>
-        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot; and the spaces</extracomment>
-        <translation>  ? é : </translation>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot;, the two spaces before it (they put it where the &quot;??&quot; of the two-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation>  ? é: </translation>
     </message>
     <message>
         <source> ?? is : </source>
-        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot; and the space</extracomment>
-        <translation> ?? é : </translation>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot;, the space before it (it puts the &quot;??&quot; where the &quot;?&quot; of the one-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation> ?? é: </translation>
     </message>
 </context>
 <context>
@@ -264,23 +264,23 @@
     </message>
     <message>
         <source>Right :</source>
-        <extracomment>Score: how many answers were right; the count stands after it</extracomment>
-        <translation>Certas :</translation>
+        <extracomment>Score: how many answers were right; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Certas:</translation>
     </message>
     <message>
         <source>Wrong :</source>
-        <extracomment>Score: how many answers were wrong; the count stands after it</extracomment>
-        <translation>Erradas :</translation>
+        <extracomment>Score: how many answers were wrong; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Erradas:</translation>
     </message>
     <message>
         <source>Total :</source>
-        <extracomment>Score: how many answers in all; the count stands after it</extracomment>
-        <translation>Total :</translation>
+        <extracomment>Score: how many answers in all; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Time left :</source>
-        <extracomment>Seconds left for this question; the seconds stand after it</extracomment>
-        <translation>Tempo :</translation>
+        <extracomment>Seconds left for this question; the seconds stand after it. Before the colon, your language&apos;s spacing (none in most languages, a no-break space in French)</extracomment>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Help</source>
@@ -295,7 +295,7 @@
     <message>
         <source>Up and Down move the choice</source>
         <extracomment>Up and Down are the arrow keys</extracomment>
-        <translation>Para cima e Para baixo mudam a escolha</translation>
+        <translation>As setas para cima e para baixo mudam a escolha</translation>
     </message>
     <message>
         <source>Score</source>
@@ -416,7 +416,7 @@
     <message>
         <source>Exit</source>
         <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
-        <translation>Sair</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Find</source>
@@ -469,7 +469,7 @@ Button that ends the program</extracomment>
     <message>
         <source>top %1</source>
         <extracomment>Spoken name of a box that puts a number at the top of the table; %1 is the number</extracomment>
-        <translation>cima %1</translation>
+        <translation>em cima %1</translation>
     </message>
     <message>
         <source>Choose numbers to include at the left:</source>
@@ -482,21 +482,21 @@ Button that ends the program</extracomment>
     <message>
         <source>left %1</source>
         <extracomment>Spoken name of a box that puts a number at the left of the table; %1 is the number</extracomment>
-        <translation>esquerda %1</translation>
+        <translation>à esquerda %1</translation>
     </message>
     <message>
         <source>Operation:</source>
-        <translation>Conta:</translation>
+        <translation>Operação:</translation>
     </message>
     <message>
         <source>Operation</source>
         <extracomment>Spoken name of the drop-down list of + and x</extracomment>
-        <translation>Conta</translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>+ for an addition table, x for a multiplication table</source>
         <extracomment>Keep the signs + and x: they are what the list shows</extracomment>
-        <translation>+ para uma tabela de somar, x para uma tabuada de multiplicar</translation>
+        <translation>+ para a tabuada de adição, x para a tabuada de multiplicação</translation>
     </message>
     <message>
         <source>answering wrong cancels the last right answer</source>

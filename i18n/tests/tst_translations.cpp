@@ -77,6 +77,26 @@ QSet<QString> keptAsEnglish(const QString &language)
     return kept;
 }
 
+// Every translated text of a language's .ts file, each form of a count's text apart.
+QStringList translatedTexts(const QString &language)
+{
+    QFile file(QStringLiteral(TALLOWIN_TS_FOLDER "/tallowin_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("numerusform")
+            || (xml.name() == QLatin1String("translation") && xml.attributes().isEmpty()
+                && xml.readNext() == QXmlStreamReader::Characters && !xml.isWhitespace()))
+            texts << (xml.name() == QLatin1String("numerusform") ? xml.readElementText()
+                                                                 : xml.text().toString());
+    }
+    return texts;
+}
+
 // Words, as against figures and signs, which read the same in every language; "x" is
 // the multiplication sign.
 bool hasWords(const QString &text)
@@ -269,6 +289,8 @@ private slots:
     void shippedLanguageLoads();
     void countsTakeTheirForm_data();
     void countsTakeTheirForm();
+    void punctuationSpacing_data();
+    void punctuationSpacing();
     void captionFontStepsDown_data();
     void captionFontStepsDown();
     void windowsInEveryLanguage_data();
@@ -374,6 +396,33 @@ void TstTranslations::countsTakeTheirForm()
     Translations translations(qmFolder);
     QVERIFY(translations.use(language));
     QCOMPARE(drill::SpokenText::timeLeft(count), spoken);
+}
+
+void TstTranslations::punctuationSpacing_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Guards the spaces around punctuation: French puts a no-break space before : ! ? ; and
+// inside « », so that a line never begins with the sign; no other language puts any
+// space before a colon, as English's texts do.
+void TstTranslations::punctuationSpacing()
+{
+    QFETCH(QString, language);
+    // The "?" over the answer choices stands for the hidden digits: no punctuation.
+    static const QRegularExpression hiddenDigits(QStringLiteral("^ *\\?+ "));
+    static const QRegularExpression french(QStringLiteral("[^\u00a0][:!?;»]|«[^\u00a0]"));
+    static const QRegularExpression other(QStringLiteral("\\s:"));
+    const QStringList texts = translatedTexts(language);
+    QVERIFY(!texts.isEmpty());
+    for (QString text : texts) {
+        text.remove(hiddenDigits);
+        const QRegularExpressionMatch fault = (language == QLatin1String("fr") ? french : other).match(text);
+        QVERIFY2(
+            !fault.hasMatch(), qPrintable(QStringLiteral("\"%1\" at \"%2\"").arg(text, fault.captured())));
+    }
 }
 
 void TstTranslations::captionFontStepsDown_data()
