@@ -26,7 +26,8 @@ endfunction()
 # so they become commas and parentheses in the texts on both sides alike.
 function(plain text out)
     string(ASCII 194 160 no_break_space)
-    string(REPLACE "&nbsp;" "${no_break_space}" text "${text}")
+    string(REPLACE "&nbsp;" "${no_break_space}" text "${text}") # as the pages write it
+    string(REPLACE "&#xa0;" "${no_break_space}" text "${text}") # as lupdate writes it
     string(REPLACE "&quot;" "\"" text "${text}")
     string(REPLACE "&apos;" "'" text "${text}")
     string(REPLACE "&gt;" ">" text "${text}")

@@ -36,8 +36,8 @@
         <source>Time limit can be at least %n secs.</source>
         <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
         <translation>
-            <numerusform>El tiempo límite debe ser de al menos %n segundo.</numerusform>
-            <numerusform>El tiempo límite debe ser de al menos %n segundos.</numerusform>
+            <numerusform>El tiempo debe ser de al menos %n segundo.</numerusform>
+            <numerusform>El tiempo debe ser de al menos %n segundos.</numerusform>
         </translation>
     </message>
 </context>
@@ -536,8 +536,8 @@ Button that ends the program</extracomment>
     <message numerus="yes">
         <source>Time limit should be at least %n seconds</source>
         <translation>
-            <numerusform>El tiempo límite debe ser de al menos %n segundo</numerusform>
-            <numerusform>El tiempo límite debe ser de al menos %n segundos</numerusform>
+            <numerusform>El tiempo debe ser de al menos %n segundo</numerusform>
+            <numerusform>El tiempo debe ser de al menos %n segundos</numerusform>
         </translation>
     </message>
 </context>

@@ -36,8 +36,8 @@
         <source>Time limit can be at least %n secs.</source>
         <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
         <translation>
-            <numerusform>De tijdslimiet moet minstens %n seconde zijn.</numerusform>
-            <numerusform>De tijdslimiet moet minstens %n seconden zijn.</numerusform>
+            <numerusform>De tijd moet minstens %n seconde zijn.</numerusform>
+            <numerusform>De tijd moet minstens %n seconden zijn.</numerusform>
         </translation>
     </message>
 </context>
@@ -536,8 +536,8 @@ Button that ends the program</extracomment>
     <message numerus="yes">
         <source>Time limit should be at least %n seconds</source>
         <translation>
-            <numerusform>De tijdslimiet moet minstens %n seconde zijn</numerusform>
-            <numerusform>De tijdslimiet moet minstens %n seconden zijn</numerusform>
+            <numerusform>De tijd moet minstens %n seconde zijn</numerusform>
+            <numerusform>De tijd moet minstens %n seconden zijn</numerusform>
         </translation>
     </message>
 </context>

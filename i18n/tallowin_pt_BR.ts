@@ -36,8 +36,8 @@
         <source>Time limit can be at least %n secs.</source>
         <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
         <translation>
-            <numerusform>O tempo limite deve ser de pelo menos %n segundo.</numerusform>
-            <numerusform>O tempo limite deve ser de pelo menos %n segundos.</numerusform>
+            <numerusform>O tempo deve ser de pelo menos %n segundo.</numerusform>
+            <numerusform>O tempo deve ser de pelo menos %n segundos.</numerusform>
         </translation>
     </message>
 </context>
@@ -536,8 +536,8 @@ Button that ends the program</extracomment>
     <message numerus="yes">
         <source>Time limit should be at least %n seconds</source>
         <translation>
-            <numerusform>O tempo limite deve ser de pelo menos %n segundo</numerusform>
-            <numerusform>O tempo limite deve ser de pelo menos %n segundos</numerusform>
+            <numerusform>O tempo deve ser de pelo menos %n segundo</numerusform>
+            <numerusform>O tempo deve ser de pelo menos %n segundos</numerusform>
         </translation>
     </message>
 </context>
