@@ -61,9 +61,17 @@ QString Translations::firstShipped(
         if (language == QLatin1String("en") || language == QLatin1String("C")
             || language == QLatin1String("POSIX"))
             return {};
-        // A language alone means its usual country's form ("pt" is pt_BR); a country's
-        // form that is not shipped falls back to the language alone (de_AT reads de).
-        for (const QString &candidate : {name, QLocale(name).name(), language}) {
+        // A country's form that is not shipped falls back to the language alone (de_AT
+        // reads de), and the language alone means its usual country's form ("pt" is
+        // pt_BR), so pt_PT reads pt_BR as "pt" does, whatever else is asked for. Not across
+        // scripts, though: Chinese of Taiwan, written in traditional characters, is not
+        // given the simplified ones of China.
+        const QLocale asked(name);
+        const QLocale usual(language);
+        QStringList candidates {name, asked.name(), language};
+        if (usual.script() == asked.script())
+            candidates << usual.name();
+        for (const QString &candidate : std::as_const(candidates)) {
             if (!candidate.isEmpty() && shipped(candidate))
                 return candidate;
         }

@@ -32,7 +32,8 @@ public:
     static QString chooseLanguage(const QStringList &uiLanguages, const QString &folder);
 
     // The same choice for anything else shipped per language (the help): the first
-    // language of uiLanguages, or its usual or plain form, for which shipped() holds.
+    // language of uiLanguages, or its plain form, or the plain form's usual country in
+    // the same script (pt_PT: pt, then pt_BR), for which shipped() holds.
     static QString firstShipped(
         const QStringList &uiLanguages, const std::function<bool(const QString &)> &shipped);
 

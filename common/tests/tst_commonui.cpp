@@ -210,8 +210,8 @@ void TstCommonUi::helpInTheDesktopsLanguage_data()
                                           << QStringList {QStringLiteral("pt_BR/tallowin.chm")};
     QTest::newRow("Portuguese alone is Brazilian") << QStringList {QStringLiteral("pt")} << shipped
                                                    << QStringList {QStringLiteral("pt_BR/tallowin.chm")};
-    QTest::newRow("Portuguese of Portugal is not shipped")
-        << QStringList {QStringLiteral("pt-PT")} << shipped << english;
+    QTest::newRow("Portuguese of Portugal reads Brazilian") << QStringList {QStringLiteral("pt-PT"),
+        QStringLiteral("en")} << shipped << QStringList {QStringLiteral("pt_BR/tallowin.chm")};
     QTest::newRow("name as the environment writes it") << QStringList {
         QStringLiteral("fr_FR.UTF-8")} << shipped << QStringList {QStringLiteral("fr/tallowin.chm")};
     QTest::newRow("first language that is shipped")

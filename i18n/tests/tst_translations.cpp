@@ -285,6 +285,7 @@ class TstTranslations : public QObject
 private slots:
     void chooseLanguage_data();
     void chooseLanguage();
+    void usualFormKeepsTheScript();
     void shippedLanguageLoads_data();
     void shippedLanguageLoads();
     void countsTakeTheirForm_data();
@@ -312,7 +313,11 @@ void TstTranslations::chooseLanguage_data()
     QTest::newRow("Mexican Spanish") << QStringList {"es-MX"} << "es";
     QTest::newRow("Brazilian Portuguese") << QStringList {"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
     QTest::newRow("Portuguese alone") << QStringList {"pt"} << "pt_BR";
-    QTest::newRow("Portuguese of Portugal") << QStringList {"pt-PT", "pt-Latn-PT"} << "";
+    // Every Portuguese speaker reads Brazilian Portuguese, whatever the desktop lists after.
+    QTest::newRow("Portuguese of Portugal") << QStringList {"pt-PT", "pt-Latn-PT"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal, then Portuguese") << QStringList {"pt-PT", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal, then French") << QStringList {"pt-PT", "fr"} << "pt_BR";
+    QTest::newRow("Portuguese as a locale") << QStringList {"pt_PT.UTF-8"} << "pt_BR";
     QTest::newRow("Swiss Italian") << QStringList {"it-CH"} << "it";
     QTest::newRow("Flemish") << QStringList {"nl-BE", "nl-Latn-BE"} << "nl";
     QTest::newRow("first shipped one") << QStringList {"ja", "ja-JP", "fr", "fr-FR"} << "fr";
@@ -324,6 +329,17 @@ void TstTranslations::chooseLanguage()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(Translations::chooseLanguage(uiLanguages, qmFolder), chosen);
+}
+
+// Guards the fallback to a language's usual country: never into another script.
+void TstTranslations::usualFormKeepsTheScript()
+{
+    const auto simplifiedChinese = [](const QString &language) {
+        return language == QLatin1String("zh_CN");
+    };
+    QCOMPARE(Translations::firstShipped({"zh-TW", "zh-Hant-TW"}, simplifiedChinese), QString());
+    QCOMPARE(Translations::firstShipped({"zh-SG"}, simplifiedChinese), QStringLiteral("zh_CN"));
+    QCOMPARE(Translations::firstShipped({"zh"}, simplifiedChinese), QStringLiteral("zh_CN"));
 }
 
 void TstTranslations::shippedLanguageLoads_data()
