@@ -354,11 +354,11 @@
     <message>
         <source>Time limit</source>
         <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
-        <translation>Temps limite</translation>
+        <translation>Chrono</translation>
     </message>
     <message>
         <source>Time limit in seconds</source>
-        <translation>Temps limite en secondes</translation>
+        <translation>Chrono en secondes</translation>
     </message>
     <message>
         <source>secs</source>
@@ -504,7 +504,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>set time limit (for each answer)</source>
-        <translation>temps limite (pour chaque réponse)</translation>
+        <translation>chrono (pour chaque réponse)</translation>
     </message>
     <message>
         <source>Seconds for each answer</source>

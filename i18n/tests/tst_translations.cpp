@@ -530,13 +530,18 @@ void TstTranslations::windowsInEveryLanguage()
                 }
             }
         }
-        // A caption grown wider must not run into a control it stood clear of.
+        // A caption grown wider must not run into a control, nor further into one that it
+        // touched as designed (the drill's time limit box meets its seconds box).
+        const auto overlap = [](const QRect &a, const QRect &b) {
+            const QRect common = a.intersected(b);
+            return common.isEmpty() ? 0 : common.width() * common.height();
+        };
         for (auto a = controls.cbegin(); a != controls.cend(); ++a) {
             for (auto b = std::next(a); b != controls.cend(); ++b) {
                 if (a.key().isEmpty() || a->parent != b->parent)
                     continue;
-                const bool overlapped = before.value(a.key()).place.intersects(before.value(b.key()).place);
-                QVERIFY2(overlapped || !a->place.intersects(b->place),
+                const int designed = overlap(before.value(a.key()).place, before.value(b.key()).place);
+                QVERIFY2(overlap(a->place, b->place) <= designed,
                     qPrintable(window.key() + ": " + a.key() + " runs into " + b.key()));
             }
         }
