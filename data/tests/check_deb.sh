@@ -82,7 +82,7 @@ for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
     expect_path "/usr/share/tallowin/$language/html/index.html"
     expect_path "/usr/share/tallowin/$language/html/style.css"
 done
-for language in de fr es pt_BR it nl pl; do
+for language in de fr es pt_BR it nl pl ru tr zh_CN; do
     expect_path "/usr/share/tallowin/translations/tallowin_$language.qm"
 done
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml

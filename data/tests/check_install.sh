@@ -114,7 +114,7 @@ expect_layout() {
         [ -z "$(find "$root/share/tallowin/$language" -name '*.hh?')" ] \
             || fail "the help project files of $language were installed"
     done
-    for language in de fr es pt_BR it nl pl; do
+    for language in de fr es pt_BR it nl pl ru tr zh_CN; do
         expect_file "$root/share/tallowin/translations/tallowin_$language.qm"
     done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"
