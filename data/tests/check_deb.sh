@@ -57,6 +57,7 @@ for needed in libqt6widgets6 'libqt6core6|libqt6core6t64' qt6-qpa-plugins fonts-
 done
 recommends=$(field Recommends)
 [[ "$recommends" == *xchm* ]] || fail "Recommends lacks a help viewer: $recommends"
+[[ "$recommends" == *fonts-wqy-microhei* ]] || fail "Recommends lacks the font with Chinese letters: $recommends"
 
 dpkg-deb --contents "$deb" > "$tmp/contents.txt" || fail "dpkg-deb cannot list the package"
 # The paths alone, without "./" and symlink targets.

@@ -22,18 +22,22 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <utility>
 
 using namespace tallowin;
 
@@ -91,10 +95,12 @@ struct Control
     QString parent; // its parent's place in the window
     QStringList texts; // what it shows and what a screen reader says of it
     QString captionProblem; // why its caption does not fit it; empty when it does
+    QString fontProblem; // why its caption is not drawn as it was measured; empty when it is
     bool sizedByCaption = false; // a label that takes its caption's width, a check box that grows
 };
 
 QString captionProblem(QWidget *widget);
+QString fontProblem(QWidget *widget);
 
 QString pathOf(const QWidget *widget, const QWidget *window)
 {
@@ -151,6 +157,7 @@ QMap<QString, Control> controlsOf(QWidget *window)
         control.parent = pathOf(widget->parentWidget(), window);
         control.texts = textsOf(widget);
         control.captionProblem = captionProblem(widget);
+        control.fontProblem = fontProblem(widget);
         control.sizedByCaption = qobject_cast<QLabel *>(widget) || qobject_cast<QCheckBox *>(widget);
         controls.insert(pathOf(widget, window), control);
     }
@@ -205,6 +212,53 @@ QString captionProblem(QWidget *widget)
     }
     if (auto *group = qobject_cast<QGroupBox *>(widget))
         return tooWide(group->title(), group->contentsRect().width());
+    return {};
+}
+
+// The fonts the package brings for the designed captions: Liberation Serif for Times New
+// Roman, and the Chinese font named beside it.
+const QStringList packagedCaptionFonts {
+    QStringLiteral("Liberation Serif"), QStringLiteral("WenQuanYi Micro Hei")};
+
+// Which fonts draw what a control shows. A letter that no font has shows as an empty box;
+// a letter that the designed font lacks comes from a fallback, which must be a font the
+// package brings, or the caption measured here is not the one a player's desktop draws.
+QString fontProblem(QWidget *widget)
+{
+    QStringList shown;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        shown << label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        shown << button->text();
+    else if (auto *group = qobject_cast<QGroupBox *>(widget))
+        shown << group->title();
+    else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+        for (QAction *menuAction : bar->actions()) {
+            shown << menuAction->text();
+            if (QMenu *menu = menuAction->menu()) {
+                for (QAction *item : menu->actions())
+                    shown << item->text();
+            }
+        }
+    }
+    const bool designed = widget->font().family() == QLatin1String("Times New Roman");
+    for (QString text : std::as_const(shown)) {
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (text.trimmed().isEmpty())
+            continue;
+        QTextLayout layout(text, widget->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            if (run.glyphIndexes().contains(0))
+                return QStringLiteral("\"%1\" has letters that %2 cannot show").arg(text, family);
+            if (designed && !packagedCaptionFonts.contains(family))
+                return QStringLiteral("\"%1\" is drawn in %2, which the package does not bring")
+                    .arg(text, family);
+        }
+    }
     return {};
 }
 
@@ -290,7 +344,12 @@ void TstTranslations::chooseLanguage_data()
     QTest::newRow("Swiss Italian") << QStringList {"it-CH"} << "it";
     QTest::newRow("Flemish") << QStringList {"nl-BE", "nl-Latn-BE"} << "nl";
     QTest::newRow("first shipped one") << QStringList {"ja", "ja-JP", "fr", "fr-FR"} << "fr";
-    QTest::newRow("nothing shipped") << QStringList {"ja", "zh-CN", "ru"} << "";
+    QTest::newRow("Polish") << QStringList {"pl-PL", "pl-Latn-PL", "pl"} << "pl";
+    QTest::newRow("Russian locale form") << QStringList {"ru_RU.UTF-8"} << "ru";
+    QTest::newRow("Turkish") << QStringList {"tr-TR", "tr-Latn-TR", "tr"} << "tr";
+    QTest::newRow("Chinese as Qt lists it") << QStringList {"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+    QTest::newRow("Chinese alone") << QStringList {"zh"} << "zh_CN";
+    QTest::newRow("nothing shipped") << QStringList {"ja", "ko-KR", "sv"} << "";
 }
 
 void TstTranslations::chooseLanguage()
@@ -306,7 +365,8 @@ void TstTranslations::shippedLanguageLoads_data()
     QTest::addColumn<QString>("fileMissing"); // the help launcher's message; empty: any but English
     const QMap<QString, QString> messages {{"de", "Datei fehlt"}, {"fr", "Fichier manquant"},
         {"es", "Falta el archivo"}, {"pt_BR", "Arquivo não encontrado"}, {"it", "File mancante"},
-        {"nl", "Bestand ontbreekt"}};
+        {"nl", "Bestand ontbreekt"}, {"pl", "Brak pliku"}, {"ru", "Нет файла"}, {"tr", "Dosya yok"},
+        {"zh_CN", "找不到文件"}};
     for (const QString &language : shippedLanguages)
         QTest::newRow(qPrintable(language)) << language << messages.value(language);
 }
@@ -414,6 +474,7 @@ void TstTranslations::windowsInEveryLanguage()
             if (!control.sizedByCaption)
                 QVERIFY2(control.place.size() == was.place.size(), qPrintable(where + " changed size"));
             QVERIFY2(control.captionProblem.isEmpty(), qPrintable(where + ": " + control.captionProblem));
+            QVERIFY2(control.fontProblem.isEmpty(), qPrintable(where + ": " + control.fontProblem));
             if (!it.key().isEmpty() && QRect(QPoint(), was.parentSize).contains(was.place))
                 QVERIFY2(QRect(QPoint(), control.parentSize).contains(control.place),
                     qPrintable(where + " reaches out of its parent"));
