@@ -8,10 +8,6 @@ namespace tallowin {
 QFont timesFont(int pixelSize, bool bold, bool italic)
 {
     QFont font(QStringLiteral("Times New Roman"));
-    // Liberation Serif, standing in for it, has no Chinese letters. Naming the compact
-    // Chinese font the package brings makes it the one they are drawn and measured in,
-    // whatever other fonts the desktop has, so that the captions fit as they were tried.
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("WenQuanYi Micro Hei")});
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -8,8 +8,7 @@
 namespace tallowin {
 
 // "Times New Roman" at a character height in pixels; fontconfig maps it to the
-// metric-compatible Liberation Serif, whose widths the layouts count on. Chinese
-// letters come from WenQuanYi Micro Hei.
+// metric-compatible Liberation Serif, whose widths the layouts count on.
 QFont timesFont(int pixelSize, bool bold = false, bool italic = false);
 
 // The same with full hinting, where every digit advances exactly 11 pixels at 21 px.

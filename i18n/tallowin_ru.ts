@@ -391,7 +391,7 @@
     <message>
         <source>e-mail:  info@zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>эл. почта:  info@zorvane.test</translation>
+        <translation>почта:  info@zorvane.test</translation>
     </message>
     <message>
         <source>OK</source>
@@ -544,7 +544,7 @@ Button that ends the program</extracomment>
     <message>
         <source>e-mail:  info@zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>эл. почта:  info@zorvane.test</translation>
+        <translation>почта:  info@zorvane.test</translation>
     </message>
     <message>
         <source>OK</source>

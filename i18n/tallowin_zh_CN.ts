@@ -386,12 +386,12 @@
     <message>
         <source>internet site:  www.zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>网站：  www.zorvane.test</translation>
+        <translation>网站：www.zorvane.test</translation>
     </message>
     <message>
         <source>e-mail:  info@zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>电子邮件：  info@zorvane.test</translation>
+        <translation>邮箱：info@zorvane.test</translation>
     </message>
     <message>
         <source>OK</source>
@@ -539,12 +539,12 @@ Button that ends the program</extracomment>
     <message>
         <source>internet site:  www.zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>网站：  www.zorvane.test</translation>
+        <translation>网站：www.zorvane.test</translation>
     </message>
     <message>
         <source>e-mail:  info@zorvane.test</source>
         <extracomment>Two spaces before the address</extracomment>
-        <translation>电子邮件：  info@zorvane.test</translation>
+        <translation>邮箱：info@zorvane.test</translation>
     </message>
     <message>
         <source>OK</source>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppStyle.h"
 #include "CaptionFit.h"
 #include "DrillFixture.h"
 #include "DrillSettings.h"
@@ -215,10 +216,15 @@ QString captionProblem(QWidget *widget)
     return {};
 }
 
-// The fonts the package brings for the designed captions: Liberation Serif for Times New
-// Roman, and the Chinese font named beside it.
-const QStringList packagedCaptionFonts {
-    QStringLiteral("Liberation Serif"), QStringLiteral("WenQuanYi Micro Hei")};
+// The fonts the package brings for the designed captions: Liberation Serif stands in for
+// Times New Roman and has no Chinese letters, which fontconfig then takes from WenQuanYi
+// Micro Hei, the Chinese font the package recommends; no other font may draw a caption.
+bool packagedCaptionFont(const QString &family, const QString &text)
+{
+    static const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
+    return family == QLatin1String("Liberation Serif")
+        || (family == QLatin1String("WenQuanYi Micro Hei") && text.contains(chinese));
+}
 
 // Which fonts draw what a control shows. A letter that no font has shows as an empty box;
 // a letter that the designed font lacks comes from a fallback, which must be a font the
@@ -254,7 +260,7 @@ QString fontProblem(QWidget *widget)
             const QString family = run.rawFont().familyName();
             if (run.glyphIndexes().contains(0))
                 return QStringLiteral("\"%1\" has letters that %2 cannot show").arg(text, family);
-            if (designed && !packagedCaptionFonts.contains(family))
+            if (designed && !packagedCaptionFont(family, text))
                 return QStringLiteral("\"%1\" is drawn in %2, which the package does not bring")
                     .arg(text, family);
         }
@@ -315,6 +321,7 @@ class TstTranslations : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void chooseLanguage_data();
     void chooseLanguage();
     void shippedLanguageLoads_data();
@@ -324,6 +331,13 @@ private slots:
     void windowsInEveryLanguage_data();
     void windowsInEveryLanguage();
 };
+
+void TstTranslations::initTestCase()
+{
+    // The style the table game starts with, which keeps its menu bar one height in every
+    // language.
+    useAppStyle();
+}
 
 void TstTranslations::chooseLanguage_data()
 {
