@@ -351,7 +351,7 @@
     <message>
         <source>Time limit</source>
         <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
-        <translation>Время на ответ</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Time limit in seconds</source>
@@ -501,7 +501,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>set time limit (for each answer)</source>
-        <translation>время на каждый ответ</translation>
+        <translation>время на ответ</translation>
     </message>
     <message>
         <source>Seconds for each answer</source>

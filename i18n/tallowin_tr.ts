@@ -501,7 +501,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>set time limit (for each answer)</source>
-        <translation>süre sınırı (her cevap için)</translation>
+        <translation>süre sınırı</translation>
     </message>
     <message>
         <source>Seconds for each answer</source>

@@ -98,10 +98,12 @@ struct Control
     QString captionProblem; // why its caption does not fit it; empty when it does
     QString fontProblem; // why its caption is not drawn as it was measured; empty when it is
     bool sizedByCaption = false; // a label that takes its caption's width, a check box that grows
+    QRect captionPlace; // where a one-line caption is painted, in its parent; empty for others
 };
 
 QString captionProblem(QWidget *widget);
 QString fontProblem(QWidget *widget);
+QRect captionPlace(QWidget *widget);
 
 QString pathOf(const QWidget *widget, const QWidget *window)
 {
@@ -160,6 +162,7 @@ QMap<QString, Control> controlsOf(QWidget *window)
         control.captionProblem = captionProblem(widget);
         control.fontProblem = fontProblem(widget);
         control.sizedByCaption = qobject_cast<QLabel *>(widget) || qobject_cast<QCheckBox *>(widget);
+        control.captionPlace = captionPlace(widget);
         controls.insert(pathOf(widget, window), control);
     }
     return controls;
@@ -214,6 +217,31 @@ QString captionProblem(QWidget *widget)
     if (auto *group = qobject_cast<QGroupBox *>(widget))
         return tooWide(group->title(), group->contentsRect().width());
     return {};
+}
+
+// The part of a one-line label or check box that its caption paints. The control itself
+// may reach under its neighbour, as a check box does under the box beside it; its
+// caption must not.
+QRect captionPlace(QWidget *widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
+            return {};
+        const QSize needed(metrics.horizontalAdvance(label->text()), metrics.height());
+        return QStyle::alignedRect(
+            label->layoutDirection(), label->alignment(), needed, label->contentsRect())
+            .translated(label->pos());
+    }
+    auto *box = qobject_cast<QCheckBox *>(widget);
+    if (!box || box->text().isEmpty() || qobject_cast<game::WrapCheckBox *>(box))
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return QRect(room.left(), room.top(), metrics.horizontalAdvance(box->text()), room.height())
+        .translated(box->pos());
 }
 
 // The fonts the package brings for the designed captions: Liberation Serif stands in for
@@ -515,6 +543,13 @@ void TstTranslations::windowsInEveryLanguage()
                 const bool overlapped = before.value(a.key()).place.intersects(before.value(b.key()).place);
                 QVERIFY2(overlapped || !a->place.intersects(b->place),
                     qPrintable(window.key() + ": " + a.key() + " runs into " + b.key()));
+                // Nor may its caption run under a neighbour that the control already reached.
+                for (const auto &[c, d] : {std::pair(a, b), std::pair(b, a)}) {
+                    const QRect wasPainted = before.value(c.key()).captionPlace;
+                    const bool wasClear = !wasPainted.intersects(before.value(d.key()).place);
+                    QVERIFY2(!wasClear || !c->captionPlace.intersects(d->place),
+                        qPrintable(window.key() + ": the caption of " + c.key() + " runs into " + d.key()));
+                }
             }
         }
     }
