@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
-#include <QStyleOption>
 #include <QStyleHints>
+#include <QStyleOption>
 
 namespace tallowin {
 
