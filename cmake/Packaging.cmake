@@ -134,7 +134,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # menus and message boxes, which take the desktop's font, are not libraries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
 # The programs hand the help file to the desktop, which needs a CHM viewer to show it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm | kchmviewer, xdg-utils")
+# Liberation Serif has no Chinese letters: without a font that has them the Chinese
+# texts show as empty boxes, but the programs run and every other language reads well.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm | kchmviewer, xdg-utils, fonts-wqy-microhei")
 # An administrator may edit the machine-wide file; an upgrade must not overwrite it silently.
 file(WRITE "${CMAKE_BINARY_DIR}/debian/conffiles" "/etc/xdg/Zorvane/Tallowin.reg\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${CMAKE_BINARY_DIR}/debian/conffiles")

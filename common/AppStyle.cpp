@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QStyleHints>
+#include <QStyleOption>
 
 namespace tallowin {
 
@@ -22,6 +23,19 @@ QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, co
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
         return {};
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+QSize AppStyle::sizeFromContents(
+    ContentsType type, const QStyleOption *option, const QSize &contentsSize, const QWidget *widget) const
+{
+    // Letters the bar's font lacks (Chinese) come from a fallback font with a taller line,
+    // which would make the bar, and so the window, taller in that language alone; the
+    // letters themselves fit a line of the bar's font.
+    if (type == CT_MenuBarItem && option) {
+        const QSize oneLine(contentsSize.width(), qMin(contentsSize.height(), option->fontMetrics.height()));
+        return QProxyStyle::sizeFromContents(type, option, oneLine, widget);
+    }
+    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 
 void useAppStyle()

@@ -8,9 +8,9 @@
 namespace tallowin {
 
 // The style the program was started with (the desktop's, or the one the player asked
-// for), less one icon. A menu bar loads its overflow icon as it is made, decoding an
-// image and loading every image format plug-in at start-up; our menu bars hold one menu
-// and never overflow, so that icon would never be seen.
+// for), less one icon, and with menu titles one line of the bar's font tall. A menu bar loads its overflow
+// icon as it is made, decoding an image and loading every image format plug-in at start-up; our menu bars
+// hold one menu and never overflow, so that icon would never be seen.
 class AppStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ public:
     explicit AppStyle(QStyle *base);
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+        const QWidget *widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
         const QWidget *widget = nullptr) const override;
 };
 

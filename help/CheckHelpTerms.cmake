@@ -72,6 +72,8 @@ endfunction()
 function(entry_text name out)
     plain("${name}" name)
     string(REGEX REPLACE " \\([^()]*\\)$" "" name "${name}")
+    # Chinese writes the parenthesis full-width, with no space before it.
+    string(REGEX REPLACE "（.*）$" "" name "${name}")
     normalized("${name}" name)
     set(${out} "${name}" PARENT_SCOPE)
 endfunction()
@@ -145,8 +147,10 @@ foreach(page IN LISTS pages)
     foreach(span IN LISTS spans)
         string(REGEX REPLACE "^<span class=\"ui\">([^<]*)</span>$" "\\1" text "${span}")
         normalized("${text}" text)
-        if(NOT text MATCHES "[A-Za-z]")
-            continue() # a sign such as the ? button
+        # A sign such as the ? button; a word in another script (Cyrillic, Chinese) is
+        # no sign, so only plain ASCII without a letter is passed over.
+        if(NOT text MATCHES "[A-Za-z]" AND text MATCHES "^[ -~]*$")
+            continue()
         endif()
         string(FIND "${known}" "\n${text}\n" at)
         if(at EQUAL -1)

@@ -57,6 +57,7 @@ for needed in libqt6widgets6 'libqt6core6|libqt6core6t64' qt6-qpa-plugins fonts-
 done
 recommends=$(field Recommends)
 [[ "$recommends" == *xchm* ]] || fail "Recommends lacks a help viewer: $recommends"
+[[ "$recommends" == *fonts-wqy-microhei* ]] || fail "Recommends lacks the font with Chinese letters: $recommends"
 
 dpkg-deb --contents "$deb" > "$tmp/contents.txt" || fail "dpkg-deb cannot list the package"
 # The paths alone, without "./" and symlink targets.
@@ -83,7 +84,7 @@ for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
     expect_path "/usr/share/tallowin/$language/html/style.css"
 done
 # English has a file too: the singular and plural of texts with a count.
-for language in en de fr es pt_BR it nl; do
+for language in en de fr es pt_BR it nl pl ru tr zh_CN; do
     expect_path "/usr/share/tallowin/translations/tallowin_$language.qm"
 done
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml

@@ -115,7 +115,7 @@ expect_layout() {
             || fail "the help project files of $language were installed"
     done
     # English has a file too: the singular and plural of texts with a count.
-    for language in en de fr es pt_BR it nl; do
+    for language in en de fr es pt_BR it nl pl ru tr zh_CN; do
         expect_file "$root/share/tallowin/translations/tallowin_$language.qm"
     done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppStyle.h"
 #include "CaptionFit.h"
 #include "DrillFixture.h"
 #include "DrillSettings.h"
@@ -23,18 +24,22 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <utility>
 
 using namespace tallowin;
 
@@ -113,10 +118,14 @@ struct Control
     QString parent; // its parent's place in the window
     QStringList texts; // what it shows and what a screen reader says of it
     QString captionProblem; // why its caption does not fit it; empty when it does
+    QString fontProblem; // why its caption is not drawn as it was measured; empty when it is
     bool sizedByCaption = false; // a label that takes its caption's width, a check box that grows
+    QRect captionPlace; // where a one-line caption is painted, in its parent; empty for others
 };
 
 QString captionProblem(QWidget *widget);
+QString fontProblem(QWidget *widget);
+QRect captionPlace(QWidget *widget);
 
 QString pathOf(const QWidget *widget, const QWidget *window)
 {
@@ -173,7 +182,9 @@ QMap<QString, Control> controlsOf(QWidget *window)
         control.parent = pathOf(widget->parentWidget(), window);
         control.texts = textsOf(widget);
         control.captionProblem = captionProblem(widget);
+        control.fontProblem = fontProblem(widget);
         control.sizedByCaption = qobject_cast<QLabel *>(widget) || qobject_cast<QCheckBox *>(widget);
+        control.captionPlace = captionPlace(widget);
         controls.insert(pathOf(widget, window), control);
     }
     return controls;
@@ -230,6 +241,83 @@ QString captionProblem(QWidget *widget)
     return {};
 }
 
+// The part of a one-line label or check box that its caption paints. The control itself
+// may reach under its neighbour, as a check box does under the box beside it; its
+// caption must not.
+QRect captionPlace(QWidget *widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
+            return {};
+        const QSize needed(metrics.horizontalAdvance(label->text()), metrics.height());
+        return QStyle::alignedRect(
+            label->layoutDirection(), label->alignment(), needed, label->contentsRect())
+            .translated(label->pos());
+    }
+    auto *box = qobject_cast<QCheckBox *>(widget);
+    if (!box || box->text().isEmpty() || qobject_cast<game::WrapCheckBox *>(box))
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return QRect(room.left(), room.top(), metrics.horizontalAdvance(box->text()), room.height())
+        .translated(box->pos());
+}
+
+// The fonts the package brings for the designed captions: Liberation Serif stands in for
+// Times New Roman and has no Chinese letters, which fontconfig then takes from WenQuanYi
+// Micro Hei, the Chinese font the package recommends; no other font may draw a caption.
+bool packagedCaptionFont(const QString &family, const QString &text)
+{
+    static const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
+    return family == QLatin1String("Liberation Serif")
+        || (family == QLatin1String("WenQuanYi Micro Hei") && text.contains(chinese));
+}
+
+// Which fonts draw what a control shows. A letter that no font has shows as an empty box;
+// a letter that the designed font lacks comes from a fallback, which must be a font the
+// package brings, or the caption measured here is not the one a player's desktop draws.
+QString fontProblem(QWidget *widget)
+{
+    QStringList shown;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        shown << label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        shown << button->text();
+    else if (auto *group = qobject_cast<QGroupBox *>(widget))
+        shown << group->title();
+    else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+        for (QAction *menuAction : bar->actions()) {
+            shown << menuAction->text();
+            if (QMenu *menu = menuAction->menu()) {
+                for (QAction *item : menu->actions())
+                    shown << item->text();
+            }
+        }
+    }
+    const bool designed = widget->font().family() == QLatin1String("Times New Roman");
+    for (QString text : std::as_const(shown)) {
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (text.trimmed().isEmpty())
+            continue;
+        QTextLayout layout(text, widget->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            if (run.glyphIndexes().contains(0))
+                return QStringLiteral("\"%1\" has letters that %2 cannot show").arg(text, family);
+            if (designed && !packagedCaptionFont(family, text))
+                return QStringLiteral("\"%1\" is drawn in %2, which the package does not bring")
+                    .arg(text, family);
+        }
+    }
+    return {};
+}
+
 // Calls visit with every window of both programs as the player first sees it.
 void forEachWindow(const std::function<void(const QString &, QWidget *)> &visit)
 {
@@ -283,6 +371,7 @@ class TstTranslations : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void chooseLanguage_data();
     void chooseLanguage();
     void usualFormKeepsTheScript();
@@ -297,6 +386,13 @@ private slots:
     void windowsInEveryLanguage_data();
     void windowsInEveryLanguage();
 };
+
+void TstTranslations::initTestCase()
+{
+    // The style the table game starts with, which keeps its menu bar one height in every
+    // language.
+    useAppStyle();
+}
 
 void TstTranslations::chooseLanguage_data()
 {
@@ -321,7 +417,12 @@ void TstTranslations::chooseLanguage_data()
     QTest::newRow("Swiss Italian") << QStringList {"it-CH"} << "it";
     QTest::newRow("Flemish") << QStringList {"nl-BE", "nl-Latn-BE"} << "nl";
     QTest::newRow("first shipped one") << QStringList {"ja", "ja-JP", "fr", "fr-FR"} << "fr";
-    QTest::newRow("nothing shipped") << QStringList {"ja", "zh-CN", "ru"} << "";
+    QTest::newRow("Polish") << QStringList {"pl-PL", "pl-Latn-PL", "pl"} << "pl";
+    QTest::newRow("Russian locale form") << QStringList {"ru_RU.UTF-8"} << "ru";
+    QTest::newRow("Turkish") << QStringList {"tr-TR", "tr-Latn-TR", "tr"} << "tr";
+    QTest::newRow("Chinese as Qt lists it") << QStringList {"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+    QTest::newRow("Chinese alone") << QStringList {"zh"} << "zh_CN";
+    QTest::newRow("nothing shipped") << QStringList {"ja", "ko-KR", "sv"} << "";
 }
 
 void TstTranslations::chooseLanguage()
@@ -348,7 +449,8 @@ void TstTranslations::shippedLanguageLoads_data()
     QTest::addColumn<QString>("fileMissing"); // the help launcher's message; empty: any but English
     const QMap<QString, QString> messages {{"de", "Datei fehlt"}, {"fr", "Fichier manquant"},
         {"es", "Falta el archivo"}, {"pt_BR", "Arquivo não encontrado"}, {"it", "File mancante"},
-        {"nl", "Bestand ontbreekt"}};
+        {"nl", "Bestand ontbreekt"}, {"pl", "Brak pliku"}, {"ru", "Нет файла"}, {"tr", "Dosya yok"},
+        {"zh_CN", "找不到文件"}};
     for (const QString &language : shippedLanguages)
         QTest::newRow(qPrintable(language)) << language << messages.value(language);
 }
@@ -512,6 +614,7 @@ void TstTranslations::windowsInEveryLanguage()
             if (!control.sizedByCaption)
                 QVERIFY2(control.place.size() == was.place.size(), qPrintable(where + " changed size"));
             QVERIFY2(control.captionProblem.isEmpty(), qPrintable(where + ": " + control.captionProblem));
+            QVERIFY2(control.fontProblem.isEmpty(), qPrintable(where + ": " + control.fontProblem));
             if (!it.key().isEmpty() && QRect(QPoint(), was.parentSize).contains(was.place))
                 QVERIFY2(QRect(QPoint(), control.parentSize).contains(control.place),
                     qPrintable(where + " reaches out of its parent"));
@@ -543,6 +646,13 @@ void TstTranslations::windowsInEveryLanguage()
                 const int designed = overlap(before.value(a.key()).place, before.value(b.key()).place);
                 QVERIFY2(overlap(a->place, b->place) <= designed,
                     qPrintable(window.key() + ": " + a.key() + " runs into " + b.key()));
+                // Nor may its caption run under a neighbour that the control already reached.
+                for (const auto &[c, d] : {std::pair(a, b), std::pair(b, a)}) {
+                    const QRect wasPainted = before.value(c.key()).captionPlace;
+                    const bool wasClear = !wasPainted.intersects(before.value(d.key()).place);
+                    QVERIFY2(!wasClear || !c->captionPlace.intersects(d->place),
+                        qPrintable(window.key() + ": the caption of " + c.key() + " runs into " + d.key()));
+                }
             }
         }
     }

@@ -1,0 +1,597 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Game</source>
+        <extracomment>The menu bar&apos;s one menu, with Help, About and Exit</extracomment>
+        <translation>Gra</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>File missing</source>
+        <extracomment>The help file is not where the program looks for it</extracomment>
+        <translation>Brak pliku</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the help file %1.</source>
+        <extracomment>%1 is the help file&apos;s full path</extracomment>
+        <translation>Żaden program na tym komputerze nie może otworzyć pliku pomocy %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsEntries</name>
+    <message>
+        <source>Please select at least one question type.</source>
+        <translation>Wybierz co najmniej jeden rodzaj zadań.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid time limit</source>
+        <translation>Wpisz poprawny limit czasu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time limit can be at least %n secs.</source>
+        <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
+        <translation>
+            <numerusform>Limit czasu musi wynosić co najmniej %n sekundę.</numerusform>
+            <numerusform>Limit czasu musi wynosić co najmniej %n sekundy.</numerusform>
+            <numerusform>Limit czasu musi wynosić co najmniej %n sekund.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMaker</name>
+    <message>
+        <source>  ? is : </source>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot;, the two spaces before it (they put it where the &quot;??&quot; of the two-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation>  ? to: </translation>
+    </message>
+    <message>
+        <source> ?? is : </source>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot;, the space before it (it puts the &quot;??&quot; where the &quot;?&quot; of the one-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation> ?? to: </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKey</name>
+    <message>
+        <source>The setting &quot;%1&quot; is not a whole number and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Ustawienie „%1” nie jest liczbą całkowitą i nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not a text and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Ustawienie „%1” nie jest tekstem i nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not binary data and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Ustawienie „%1” nie zawiera danych binarnych i nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; holds more data than expected and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Ustawienie „%1” zawiera więcej danych, niż powinno, i nie można go odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>subtraction</source>
+        <translation>odejmowanie</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>mnożenie</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>dzielenie</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>pierwsza liczba</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>druga liczba</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>suma</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>różnica</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>pierwszy czynnik</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>drugi czynnik</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>pierwszy iloczyn częściowy</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>drugi iloczyn częściowy</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>iloczyn</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>dzielnik</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>iloraz</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dzielna</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>pierwsza różnica</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>reszta</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>dodawanie</translation>
+    </message>
+    <message>
+        <source>hidden digit</source>
+        <translation>ukryta cyfra</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Spoken: %1 names a number or a score (&quot;sum&quot;, &quot;Right&quot;), %2 is its value (&quot;5, 7&quot;, &quot;3&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign + read aloud</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign - read aloud</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The sign x read aloud, as in &quot;3 times 4&quot;</extracomment>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
+        <translation>twoja odpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <extracomment>Spoken name of a line drawn under numbers in a written-out sum</extracomment>
+        <translation>kreska</translation>
+    </message>
+    <message>
+        <source>bracket</source>
+        <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
+        <translation>kreska dzielenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>red mark over %n hidden digit(s)</source>
+        <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
+        <translation>
+            <numerusform>czerwony znak nad %n ukrytą cyfrą</numerusform>
+            <numerusform>czerwony znak nad %n ukrytymi cyframi</numerusform>
+            <numerusform>czerwony znak nad %n ukrytymi cyframi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choices for the %n hidden digit(s)</source>
+        <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
+        <translation>
+            <numerusform>Wybór dla ukrytej cyfry</numerusform>
+            <numerusform>Wybór dla %n ukrytych cyfr</numerusform>
+            <numerusform>Wybór dla %n ukrytych cyfr</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time left: %n second(s)</source>
+        <extracomment>Spoken countdown; %n is the seconds left</extracomment>
+        <translation>
+            <numerusform>Została %n sekunda</numerusform>
+            <numerusform>Zostały %n sekundy</numerusform>
+            <numerusform>Zostało %n sekund</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TableGrid</name>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <extracomment>A cell&apos;s spoken name, as &quot;3 x 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation&apos;s sign, %4 what the cell shows</extracomment>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>Spoken for a cell whose number is still hidden</extracomment>
+        <translation>ukryte</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::QuestionArea</name>
+    <message>
+        <source>Question</source>
+        <extracomment>Spoken name of the area that shows the written-out sum</extracomment>
+        <translation>Zadanie</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm1</name>
+    <message>
+        <source>Check</source>
+        <extracomment>Button that judges the answer</extracomment>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Button that opens the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>Button that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Right :</source>
+        <extracomment>Score: how many answers were right; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Dobrze:</translation>
+    </message>
+    <message>
+        <source>Wrong :</source>
+        <extracomment>Score: how many answers were wrong; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Źle:</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <extracomment>Score: how many answers in all; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Razem:</translation>
+    </message>
+    <message>
+        <source>Time left :</source>
+        <extracomment>Seconds left for this question; the seconds stand after it. Before the colon, your language&apos;s spacing (none in most languages, a no-break space in French)</extracomment>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Spoken name of the &quot;?&quot; button that opens the help</extracomment>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Enter checks the answer</source>
+        <extracomment>Enter is the key on the keyboard</extracomment>
+        <translation>Enter sprawdza odpowiedź</translation>
+    </message>
+    <message>
+        <source>Up and Down move the choice</source>
+        <extracomment>Up and Down are the arrow keys</extracomment>
+        <translation>Strzałki w górę i w dół zmieniają wybór</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Spoken name of the panel with the counts of right and wrong answers</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>Spoken before the count of right answers</extracomment>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Spoken before the count of wrong answers</extracomment>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>Spoken before the count of all answers</extracomment>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>The answer is </source>
+        <extracomment>The right answer&apos;s digits follow, after the space</extracomment>
+        <translation>Odpowiedź to </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm2</name>
+    <message>
+        <source>Options</source>
+        <extracomment>Title of the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Addition questions</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Subtraction questions</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Multiplication questions</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Division questions</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Show right answer </source>
+        <extracomment>After a wrong answer, show the right one</extracomment>
+        <translation>Pokaż dobrą odpowiedź </translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Time limit in seconds</source>
+        <translation>Limit czasu w sekundach</translation>
+    </message>
+    <message>
+        <source>secs</source>
+        <extracomment>Short for seconds, after the box where the time limit is typed</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>The answer is picked from four choices instead of typed</extracomment>
+        <translation>Wybierz odpowiedź</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>strona:  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>e-mail:  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm1</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
+        <translation>Wyjdź</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <extracomment>Above the number the player must find in the table</extracomment>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>Spoken name of the grid of hidden numbers</extracomment>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <extracomment>Spoken name of the number to find; %1 is the number</extracomment>
+        <translation>Znajdź: %1</translation>
+    </message>
+    <message>
+        <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
+        <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
+        <translation>Przejdź do ukrytej kratki z liczbą do znalezienia: strzałki, Home, End, Page Up i Page Down wybierają każdą ukrytą kratkę, na którą przejdą</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm2</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that ends the program
+----------
+Button that ends the program</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the top:</source>
+        <translation>Wybierz liczby u góry:</translation>
+    </message>
+    <message>
+        <source>Numbers at the top</source>
+        <translation>Liczby u góry</translation>
+    </message>
+    <message>
+        <source>top %1</source>
+        <extracomment>Spoken name of a box that puts a number at the top of the table; %1 is the number</extracomment>
+        <translation>u góry %1</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the left:</source>
+        <translation>Wybierz liczby z lewej:</translation>
+    </message>
+    <message>
+        <source>Numbers at the left</source>
+        <translation>Liczby z lewej</translation>
+    </message>
+    <message>
+        <source>left %1</source>
+        <extracomment>Spoken name of a box that puts a number at the left of the table; %1 is the number</extracomment>
+        <translation>z lewej %1</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Działanie:</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <extracomment>Spoken name of the drop-down list of + and x</extracomment>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>+ for an addition table, x for a multiplication table</source>
+        <extracomment>Keep the signs + and x: they are what the list shows</extracomment>
+        <translation>+ dla tabliczki dodawania, x dla tabliczki mnożenia</translation>
+    </message>
+    <message>
+        <source>answering wrong cancels the last right answer</source>
+        <translation>zła odpowiedź zabiera ostatnią dobrą</translation>
+    </message>
+    <message>
+        <source>set time limit (for each answer)</source>
+        <translation>limit czasu</translation>
+    </message>
+    <message>
+        <source>Seconds for each answer</source>
+        <translation>Sekundy na każdą odpowiedź</translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <extracomment>Short for seconds, after the box where the seconds are typed; it starts with a space</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Start game</source>
+        <translation>Zacznij grę</translation>
+    </message>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the top</source>
+        <translation>
+            <numerusform>Wybierz co najmniej %n liczbę u góry</numerusform>
+            <numerusform>Wybierz co najmniej %n liczby u góry</numerusform>
+            <numerusform>Wybierz co najmniej %n liczb u góry</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the left</source>
+        <translation>
+            <numerusform>Wybierz co najmniej %n liczbę z lewej</numerusform>
+            <numerusform>Wybierz co najmniej %n liczby z lewej</numerusform>
+            <numerusform>Wybierz co najmniej %n liczb z lewej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time limit should be at least %n seconds</source>
+        <translation>
+            <numerusform>Limit czasu musi wynosić co najmniej %n sekundę</numerusform>
+            <numerusform>Limit czasu musi wynosić co najmniej %n sekundy</numerusform>
+            <numerusform>Limit czasu musi wynosić co najmniej %n sekund</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>strona:  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>e-mail:  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm4</name>
+    <message>
+        <source>You won!</source>
+        <extracomment>Title of the window that shows when every cell is found</extracomment>
+        <translation>Wygrana!</translation>
+    </message>
+    <message>
+        <source>Congratulations. You won ! </source>
+        <translation>Brawo! Wygrana! </translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Zakończ grę</translation>
+    </message>
+    <message>
+        <source>Play with same settings</source>
+        <translation>Zagraj jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Play with new settings</source>
+        <translation>Nowe ustawienia</translation>
+    </message>
+</context>
+</TS>

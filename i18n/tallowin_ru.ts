@@ -1,0 +1,597 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Game</source>
+        <extracomment>The menu bar&apos;s one menu, with Help, About and Exit</extracomment>
+        <translation>Игра</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>File missing</source>
+        <extracomment>The help file is not where the program looks for it</extracomment>
+        <translation>Нет файла</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the help file %1.</source>
+        <extracomment>%1 is the help file&apos;s full path</extracomment>
+        <translation>Ни одна программа на этом компьютере не может открыть файл справки %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsEntries</name>
+    <message>
+        <source>Please select at least one question type.</source>
+        <translation>Выбери хотя бы один вид примеров.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid time limit</source>
+        <translation>Введи правильное время на ответ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time limit can be at least %n secs.</source>
+        <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
+        <translation>
+            <numerusform>Время на ответ — не меньше %n секунды.</numerusform>
+            <numerusform>Время на ответ — не меньше %n секунд.</numerusform>
+            <numerusform>Время на ответ — не меньше %n секунд.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMaker</name>
+    <message>
+        <source>  ? is : </source>
+        <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot;, the two spaces before it (they put it where the &quot;??&quot; of the two-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation>  ? это: </translation>
+    </message>
+    <message>
+        <source> ?? is : </source>
+        <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot;, the space before it (it puts the &quot;??&quot; where the &quot;?&quot; of the one-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
+        <translation> ?? это: </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKey</name>
+    <message>
+        <source>The setting &quot;%1&quot; is not a whole number and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Настройка «%1» — не целое число, её нельзя прочитать.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not a text and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Настройка «%1» — не текст, её нельзя прочитать.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; is not binary data and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>Настройка «%1» не содержит двоичных данных, её нельзя прочитать.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; holds more data than expected and cannot be read.</source>
+        <extracomment>%1 is the name of the setting, as the settings file spells it</extracomment>
+        <translation>В настройке «%1» больше данных, чем нужно, её нельзя прочитать.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>subtraction</source>
+        <translation>вычитание</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>умножение</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>деление</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>первое число</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>второе число</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>сумма</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>разность</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>первый множитель</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>второй множитель</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>первое неполное произведение</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>второе неполное произведение</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>произведение</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>делитель</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>частное</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>делимое</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>первая разность</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>остаток</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>сложение</translation>
+    </message>
+    <message>
+        <source>hidden digit</source>
+        <translation>скрытая цифра</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Spoken: %1 names a number or a score (&quot;sum&quot;, &quot;Right&quot;), %2 is its value (&quot;5, 7&quot;, &quot;3&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign + read aloud</extracomment>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign - read aloud</extracomment>
+        <translation>минус</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The sign x read aloud, as in &quot;3 times 4&quot;</extracomment>
+        <translation>умножить на</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>The digits typed as the answer, spoken; %1 is the digits, or the word for none</extracomment>
+        <translation>твой ответ: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <extracomment>Spoken name of a line drawn under numbers in a written-out sum</extracomment>
+        <translation>черта</translation>
+    </message>
+    <message>
+        <source>bracket</source>
+        <extracomment>Spoken name of the stroke between divisor and dividend in a long division</extracomment>
+        <translation>уголок</translation>
+    </message>
+    <message numerus="yes">
+        <source>red mark over %n hidden digit(s)</source>
+        <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
+        <translation>
+            <numerusform>красная метка над %n скрытой цифрой</numerusform>
+            <numerusform>красная метка над %n скрытыми цифрами</numerusform>
+            <numerusform>красная метка над %n скрытыми цифрами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choices for the %n hidden digit(s)</source>
+        <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
+        <translation>
+            <numerusform>Варианты для скрытой цифры</numerusform>
+            <numerusform>Варианты для %n скрытых цифр</numerusform>
+            <numerusform>Варианты для %n скрытых цифр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time left: %n second(s)</source>
+        <extracomment>Spoken countdown; %n is the seconds left</extracomment>
+        <translation>
+            <numerusform>Осталась %n секунда</numerusform>
+            <numerusform>Осталось %n секунды</numerusform>
+            <numerusform>Осталось %n секунд</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TableGrid</name>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <extracomment>A cell&apos;s spoken name, as &quot;3 x 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation&apos;s sign, %4 what the cell shows</extracomment>
+        <translation>%1 %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>Spoken for a cell whose number is still hidden</extracomment>
+        <translation>скрыто</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::QuestionArea</name>
+    <message>
+        <source>Question</source>
+        <extracomment>Spoken name of the area that shows the written-out sum</extracomment>
+        <translation>Пример</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm1</name>
+    <message>
+        <source>Check</source>
+        <extracomment>Button that judges the answer</extracomment>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Button that opens the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>Button that shows the program&apos;s name, version and maker</extracomment>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program</extracomment>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Right :</source>
+        <extracomment>Score: how many answers were right; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Верно:</translation>
+    </message>
+    <message>
+        <source>Wrong :</source>
+        <extracomment>Score: how many answers were wrong; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Неверно:</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <extracomment>Score: how many answers in all; the count stands after it. Before the colon, your language&apos;s spacing (English&apos;s space is its own; none in most languages, a no-break space in French)</extracomment>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Time left :</source>
+        <extracomment>Seconds left for this question; the seconds stand after it. Before the colon, your language&apos;s spacing (none in most languages, a no-break space in French)</extracomment>
+        <translation>Осталось:</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Spoken name of the &quot;?&quot; button that opens the help</extracomment>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Enter checks the answer</source>
+        <extracomment>Enter is the key on the keyboard</extracomment>
+        <translation>Enter проверяет ответ</translation>
+    </message>
+    <message>
+        <source>Up and Down move the choice</source>
+        <extracomment>Up and Down are the arrow keys</extracomment>
+        <translation>Стрелки вверх и вниз меняют выбор</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Spoken name of the panel with the counts of right and wrong answers</extracomment>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>Spoken before the count of right answers</extracomment>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Spoken before the count of wrong answers</extracomment>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>Spoken before the count of all answers</extracomment>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>The answer is </source>
+        <extracomment>The right answer&apos;s digits follow, after the space</extracomment>
+        <translation>Ответ: </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm2</name>
+    <message>
+        <source>Options</source>
+        <extracomment>Title of the window where the kinds of questions and the time limit are chosen</extracomment>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Addition questions</source>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>Subtraction questions</source>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>Multiplication questions</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Division questions</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>Show right answer </source>
+        <extracomment>After a wrong answer, show the right one</extracomment>
+        <translation>Показать верный ответ </translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <extracomment>Each question must be answered within the seconds typed beside it</extracomment>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Time limit in seconds</source>
+        <translation>Время на ответ в секундах</translation>
+    </message>
+    <message>
+        <source>secs</source>
+        <extracomment>Short for seconds, after the box where the time limit is typed</extracomment>
+        <translation>сек.</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>The answer is picked from four choices instead of typed</extracomment>
+        <translation>Выбор ответа</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::drill::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>сайт:  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>почта:  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm1</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that leaves the table and goes back to the settings</extracomment>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <extracomment>Above the number the player must find in the table</extracomment>
+        <translation>Найди</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>Spoken name of the grid of hidden numbers</extracomment>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <extracomment>Spoken name of the number to find; %1 is the number</extracomment>
+        <translation>Найди: %1</translation>
+    </message>
+    <message>
+        <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
+        <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
+        <translation>Перейди на скрытую клетку с нужным числом: стрелки, Home, End, Page Up и Page Down выбирают каждую скрытую клетку, на которую переходят</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm2</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item that opens the help</extracomment>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item that shows the program&apos;s name, version and maker</extracomment>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item that ends the program
+----------
+Button that ends the program</extracomment>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the top:</source>
+        <translation>Выбери числа сверху:</translation>
+    </message>
+    <message>
+        <source>Numbers at the top</source>
+        <translation>Числа сверху</translation>
+    </message>
+    <message>
+        <source>top %1</source>
+        <extracomment>Spoken name of a box that puts a number at the top of the table; %1 is the number</extracomment>
+        <translation>сверху %1</translation>
+    </message>
+    <message>
+        <source>Choose numbers to include at the left:</source>
+        <translation>Выбери числа слева:</translation>
+    </message>
+    <message>
+        <source>Numbers at the left</source>
+        <translation>Числа слева</translation>
+    </message>
+    <message>
+        <source>left %1</source>
+        <extracomment>Spoken name of a box that puts a number at the left of the table; %1 is the number</extracomment>
+        <translation>слева %1</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Действие:</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <extracomment>Spoken name of the drop-down list of + and x</extracomment>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>+ for an addition table, x for a multiplication table</source>
+        <extracomment>Keep the signs + and x: they are what the list shows</extracomment>
+        <translation>+ для таблицы сложения, x для таблицы умножения</translation>
+    </message>
+    <message>
+        <source>answering wrong cancels the last right answer</source>
+        <translation>ошибка отменяет последний верный ответ</translation>
+    </message>
+    <message>
+        <source>set time limit (for each answer)</source>
+        <translation>время на ответ</translation>
+    </message>
+    <message>
+        <source>Seconds for each answer</source>
+        <translation>Секунд на каждый ответ</translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <extracomment>Short for seconds, after the box where the seconds are typed; it starts with a space</extracomment>
+        <translation> сек.</translation>
+    </message>
+    <message>
+        <source>Start game</source>
+        <translation>Начать игру</translation>
+    </message>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the top</source>
+        <translation>
+            <numerusform>Выбери хотя бы %n число сверху</numerusform>
+            <numerusform>Выбери хотя бы %n числа сверху</numerusform>
+            <numerusform>Выбери хотя бы %n чисел сверху</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You should choose at least %n numbers for the left</source>
+        <translation>
+            <numerusform>Выбери хотя бы %n число слева</numerusform>
+            <numerusform>Выбери хотя бы %n числа слева</numerusform>
+            <numerusform>Выбери хотя бы %n чисел слева</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time limit should be at least %n seconds</source>
+        <translation>
+            <numerusform>Время на ответ — не меньше %n секунды</numerusform>
+            <numerusform>Время на ответ — не меньше %n секунд</numerusform>
+            <numerusform>Время на ответ — не меньше %n секунд</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm3</name>
+    <message>
+        <source>Info</source>
+        <extracomment>Title of the window with the program&apos;s name, version and maker</extracomment>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>internet site:  www.zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>сайт:  www.zorvane.test</translation>
+    </message>
+    <message>
+        <source>e-mail:  info@zorvane.test</source>
+        <extracomment>Two spaces before the address</extracomment>
+        <translation>почта:  info@zorvane.test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallowin::game::TForm4</name>
+    <message>
+        <source>You won!</source>
+        <extracomment>Title of the window that shows when every cell is found</extracomment>
+        <translation>Победа!</translation>
+    </message>
+    <message>
+        <source>Congratulations. You won ! </source>
+        <translation>Ура! Победа! </translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Выйти из игры</translation>
+    </message>
+    <message>
+        <source>Play with same settings</source>
+        <translation>Играть ещё раз</translation>
+    </message>
+    <message>
+        <source>Play with new settings</source>
+        <translation>Новые настройки</translation>
+    </message>
+</context>
+</TS>
