@@ -100,6 +100,24 @@ bool contentStaysReadable(const QString &place)
     return place == QLatin1String("read-only file") || place == QLatin1String("read-only folder");
 }
 
+QString linkToFileElsewhere(const QString &file, const QByteArray &content)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString target = QFileInfo(folder + QLatin1String("/../dotfiles/Tallowin.reg")).absoluteFilePath();
+    QFile kept(target);
+    if (!QDir().mkpath(folder) || !QDir().mkpath(QFileInfo(target).absolutePath())
+        || !kept.open(QIODevice::WriteOnly) || kept.write(content) != content.size())
+        return {};
+    kept.close();
+    return QFile::link(target, file) ? target : QString();
+}
+
+QByteArray fileContent(const QString &file)
+{
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+}
+
 FullDisk::FullDisk(rlim_t bytes)
 {
     ::getrlimit(RLIMIT_FSIZE, &m_old);

@@ -52,6 +52,13 @@ bool makeUnusablePlace(const QString &place, const QString &file, const QByteArr
 // Whether a file made unusable by place still gives its content to a reader.
 bool contentStaysReadable(const QString &place);
 
+// Keeps content in a file outside the settings folder and makes the settings file a
+// symbolic link to it, as dotfile managers do. The file linked to, or an empty string
+// when the file system refused.
+QString linkToFileElsewhere(const QString &file, const QByteArray &content);
+// The content of a file, following links; empty when it cannot be read.
+QByteArray fileContent(const QString &file);
+
 // Lets no file grow beyond a few bytes for as long as it lives, as a full disk would.
 class FullDisk
 {

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void damagedFile();
     void unusablePlace_data();
     void unusablePlace();
+    void linkedFile_data();
+    void linkedFile();
     void failedWriteKeepsTheOldFile();
     void otherProgramBetweenLoadAndSave_data();
     void otherProgramBetweenLoadAndSave();
@@ -275,6 +277,42 @@ void TstDrillHostileSettings::unusablePlace()
 
 // A save that fails half way, as on a full disk, fails as a whole: the old file stays whole
 // and leaves nothing else behind; "Exit" still closes the drill.
+void TstDrillHostileSettings::linkedFile_data()
+{
+    QTest::addColumn<bool>("oversized");
+    QTest::newRow("within the limit") << false;
+    QTest::newRow("larger than a megabyte") << true;
+}
+
+// A settings file linked in from elsewhere is saved through the link at "Exit"; one too
+// large to be read is set aside whole, and the file it links to is never lost.
+void TstDrillHostileSettings::linkedFile()
+{
+    QFETCH(bool, oversized);
+    Drill drill;
+    const QString file = drill.temp.userFile();
+    QByteArray old = userSection + valueLine("timelimit", dword(12));
+    if (oversized)
+        old += QByteArray(1 << 20, '\n');
+    const QString target = linkToFileElsewhere(file, old);
+    QVERIFY(!target.isEmpty());
+    drill.start();
+    QCOMPARE(drill.form->Settings.TimeLimit, oversized ? 30 : 12);
+    QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
+
+    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+    const QByteArray saved = fileContent(target);
+    QVERIFY(saved.startsWith("Windows Registry Editor Version 5.00\n"));
+    QCOMPARE(saved.contains(valueLine("timelimit", dword(12))), !oversized);
+    const QString backup = file + QLatin1String(".bak");
+    QCOMPARE(QFileInfo::exists(backup), oversized);
+    if (oversized) {
+        QCOMPARE(fileContent(backup).size(), old.size());
+        QVERIFY(fileContent(backup) == old);
+        QVERIFY(!QFileInfo(backup).isSymLink());
+    }
+}
+
 void TstDrillHostileSettings::failedWriteKeepsTheOldFile()
 {
     const QByteArray old = userSection + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void damagedFile();
     void unusablePlace_data();
     void unusablePlace();
+    void linkedFile_data();
+    void linkedFile();
     void failedWriteKeepsTheOldFile();
     void otherProgramBetweenLoadAndSave_data();
     void otherProgramBetweenLoadAndSave();
@@ -278,6 +280,43 @@ void TstGameHostileSettings::unusablePlace()
         QVERIFY(QFileInfo(folder).isFile());
     else if (place != QLatin1String("dangling link"))
         QCOMPARE(fixture.temp.readUserFile(), old);
+}
+
+void TstGameHostileSettings::linkedFile_data()
+{
+    QTest::addColumn<bool>("oversized");
+    QTest::newRow("within the limit") << false;
+    QTest::newRow("larger than a megabyte") << true;
+}
+
+// A settings file linked in from elsewhere is saved through the link; one too large to
+// be read is set aside whole, and the file it links to is never lost.
+void TstGameHostileSettings::linkedFile()
+{
+    QFETCH(bool, oversized);
+    GameFixture fixture;
+    const QString file = fixture.temp.userFile();
+    QByteArray old = userSection + valueLine("multiply", dword(0));
+    if (oversized)
+        old += QByteArray(1 << 20, '\n');
+    const QString target = linkToFileElsewhere(file, old);
+    QVERIFY(!target.isEmpty());
+    fixture.program = std::make_unique<GameProgram>(fixture.context);
+    fixture.program->show();
+    QCOMPARE(shown(fixture.settings()).startsWith(QLatin1String("op +")), !oversized);
+    fixture.settings()->close();
+
+    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+    const QByteArray saved = fileContent(target);
+    QVERIFY(saved.startsWith("Windows Registry Editor Version 5.00\n"));
+    QCOMPARE(saved.contains(valueLine("multiply", dword(0))), !oversized);
+    const QString backup = file + QLatin1String(".bak");
+    QCOMPARE(QFileInfo::exists(backup), oversized);
+    if (oversized) {
+        QCOMPARE(fileContent(backup).size(), old.size());
+        QVERIFY(fileContent(backup) == old);
+        QVERIFY(!QFileInfo(backup).isSymLink());
+    }
 }
 
 // A save that fails half way, as on a full disk, leaves the old file whole and
