@@ -95,6 +95,16 @@ bool makeUnusablePlace(const QString &place, const QString &file, const QByteArr
     return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 }
 
+void restoreUsualPermissions(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.dir().exists())
+        QFile::setPermissions(
+            info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (info.isFile() && !info.isSymLink())
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 bool contentStaysReadable(const QString &place)
 {
     return place == QLatin1String("read-only file") || place == QLatin1String("read-only folder");

@@ -49,6 +49,11 @@ void addUnusablePlaceRows();
 // when the file system refused a step.
 bool makeUnusablePlace(const QString &place, const QString &file, const QByteArray &content);
 
+// Gives the settings folder, and the settings file where it is a plain file, the
+// owner's usual permissions again. Tests call it from a qScopeGuard as well, so that a
+// failed check leaves nothing read-only behind that the temporary folder cannot remove.
+void restoreUsualPermissions(const QString &file);
+
 // Whether a file made unusable by place still gives its content to a reader.
 bool contentStaysReadable(const QString &place);
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <chrono>
@@ -459,6 +460,9 @@ void TstSettingsKey::unwritablePlaces()
     TempSettings temp;
     const QString dir = QFileInfo(temp.userFile()).absolutePath();
     const QByteArray old = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n";
+    const auto restored = qScopeGuard([&dir] {
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(temp.userFile()));
     } else {
@@ -473,10 +477,8 @@ void TstSettingsKey::unwritablePlaces()
         key.writeInteger(QStringLiteral("tops"), 9);
         QVERIFY(!key.close()); // the save fails...
     }
-    if (kind != QLatin1String("folder")) {
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (kind != QLatin1String("folder"))
         QCOMPARE(temp.readUserFile(), old); // ...and leaves the old file whole
-    }
 }
 
 // A save whose last bytes cannot be written, as on a full disk, fails and leaves the

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -249,6 +250,7 @@ void TstDrillHostileSettings::unusablePlace()
     QString expected
         = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 0, "
                          "TimeLimit 30, AppDir /nonexistent/current");
+    const auto restored = qScopeGuard([&file] { restoreUsualPermissions(file); });
     QVERIFY(makeUnusablePlace(place, file, old));
     if (contentStaysReadable(place))
         expected = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 1, "
@@ -265,8 +267,7 @@ void TstDrillHostileSettings::unusablePlace()
     QCOMPARE(drill.platform.messages, QStringList());
 
     QCOMPARE(filesIn(folder), before); // no file left behind, none taken away
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    restoreUsualPermissions(file);
     if (place == QLatin1String("folder") || place == QLatin1String("link to folder"))
         QVERIFY(QFileInfo(file).isDir());
     else if (place == QLatin1String("file for folder"))

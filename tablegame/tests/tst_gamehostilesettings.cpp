@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -255,6 +256,7 @@ void TstGameHostileSettings::unusablePlace()
     const QString folder = QFileInfo(file).absolutePath();
     const QByteArray old = userSection + valueLine("multiply", dword(0)) + valueLine("tops", dword(7));
     QString defaults = QStringLiteral("op x, undo 0, limit 0, seconds 5, top 1,2,3,4,5, left 1,2,3,4,5");
+    const auto restored = qScopeGuard([&file] { restoreUsualPermissions(file); });
     QVERIFY(makeUnusablePlace(place, file, old));
     if (contentStaysReadable(place))
         defaults = QStringLiteral("op +, undo 0, limit 0, seconds 5, top 1,2,3, left 1,2,3,4,5");
@@ -272,8 +274,7 @@ void TstGameHostileSettings::unusablePlace()
     QCOMPARE(fixture.platform.messages, QStringList());
 
     QCOMPARE(filesIn(folder), before); // no file left behind, none taken away
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    restoreUsualPermissions(file);
     if (place == QLatin1String("folder") || place == QLatin1String("link to folder"))
         QVERIFY(QFileInfo(file).isDir());
     else if (place == QLatin1String("file for folder"))
