@@ -473,19 +473,31 @@ void TstCommonUi::manualTimerTicksOnlyWhenOn()
 
 void TstCommonUi::switchingOnAgainKeepsTheBeat()
 {
+    constexpr int interval = 1000;
     Timer timer(Timer::Clock::RealTime);
-    timer.setInterval(400);
+    timer.setInterval(interval);
     QElapsedTimer clock;
+    qint64 tickedAt = -1;
+    connect(&timer, &Timer::timeout, this, [&] {
+        if (tickedAt < 0)
+            tickedAt = clock.elapsed();
+    });
     QSignalSpy spy(&timer, &Timer::timeout);
     timer.setEnabled(true);
     clock.start();
-    QTest::qWait(250);
+    QTest::qWait(interval / 2);
+    const qint64 onAgainAt = clock.elapsed();
+    if (spy.count() > 0 || onAgainAt > interval - 100)
+        QSKIP("the machine was too busy: the wait overran the timer's period");
     timer.setEnabled(true); // must not restart the period
-    QVERIFY(spy.wait(2000));
-    // A restarted period would end no sooner than 650 ms.
-    QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(spy.wait(2 * interval));
+    // The kept beat ticks at the first period's end; a restarted period could not end
+    // before a whole interval after switching on again, which leaves half an interval
+    // for a busy machine's lateness.
+    QVERIFY2(tickedAt < onAgainAt + interval,
+        qPrintable(QStringLiteral("on again at %1 ms, ticked at %2 ms").arg(onAgainAt).arg(tickedAt)));
     timer.setEnabled(false);
-    QVERIFY(!spy.wait(600));
+    QVERIFY(!spy.wait(interval + 200));
 }
 
 void TstCommonUi::realTimerNeverTicksEarly_data()
