@@ -59,7 +59,8 @@ void TstSecondsBoxKeys::desktopKeys_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor"); // in "4", where the key is pressed
-    // The box after the key and a typed 7; "cancelled" when the dialog is gone.
+    // The box after the key and a typed 7; "cancelled" when the dialog is gone, "moved on"
+    // when the focus went to another control.
     QTest::addColumn<QString>("result");
     const int ctrl = int(Qt::ControlModifier);
     const int keypad = int(Qt::KeypadModifier);
@@ -81,6 +82,9 @@ void TstSecondsBoxKeys::desktopKeys_data()
         // No default button in either window: Enter presses nothing and types nothing.
         *row("Return") << name << int(Qt::Key_Return) << 0 << QStringLiteral("\r") << 1 << "47";
         *row("keypad Enter") << name << int(Qt::Key_Enter) << keypad << QStringLiteral("\r") << 1 << "47";
+        *row("Tab") << name << int(Qt::Key_Tab) << 0 << QStringLiteral("\t") << 1 << "moved on";
+        *row("Shift+Tab") << name << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << QStringLiteral("\t")
+                          << 1 << "moved on";
         // The settings window is no dialog: Escape leaves it as it is.
         *row("Escape") << name << int(Qt::Key_Escape) << 0 << QStringLiteral("\x1b") << 1
                        << (name == QLatin1String("drill") ? "cancelled" : "47");
@@ -100,6 +104,11 @@ void TstSecondsBoxKeys::desktopKeys()
         press(key, modifiers, text);
         if (result == QLatin1String("cancelled"))
             return;
+        if (result == QLatin1String("moved on")) {
+            QVERIFY(QApplication::focusWidget() != box);
+            QCOMPARE(box->text(), QStringLiteral("4"));
+            return;
+        }
         QCOMPARE(QApplication::focusWidget(), box);
         press(Qt::Key_7, 0, QStringLiteral("7"));
         QCOMPARE(box->text(), result);
