@@ -101,8 +101,14 @@ run() {
     x=$X y=$Y
     while [ $# -gt 0 ]; do
         if [ "$1" = menu ]; then
-            # Qt names a menu's window after the program.
-            if ! timeout 5 xdotool search --sync --onlyvisible --name "^$program\$" > /dev/null; then
+            # The open menu is a second window of the program's class, beside its own.
+            local shown=1
+            for _ in $(seq 50); do
+                shown=$(xdotool search --onlyvisible --classname "^$program\$" | wc -l)
+                [ "$shown" -ge 2 ] && break
+                sleep 0.1
+            done
+            if [ "$shown" -lt 2 ]; then
                 echo "FAIL: $executable showed no menu"
                 failures=$((failures + 1))
                 kill "$app" 2> /dev/null
