@@ -20,10 +20,7 @@ if(TALLOWIN_TESTS)
     add_test(NAME install_layout
         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/data/tests/check_install.sh"
             "${CMAKE_COMMAND}" "${CMAKE_BINARY_DIR}" "$<TARGET_FILE:appdir_probe>" ${validate_tree})
-    get_property(help_languages GLOBAL PROPERTY TALLOWIN_HELP_LANGUAGES)
-    list(JOIN help_languages " " help_languages)
-    set_tests_properties(install_layout PROPERTIES
-        ENVIRONMENT "LC_ALL=C.UTF-8;TALLOWIN_HELP_LANGUAGES=${help_languages}" TIMEOUT 120)
+    set_tests_properties(install_layout PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 120)
 
     # The installed programs, started elsewhere, find and open the installed help file.
     add_test(NAME help_from_install
@@ -37,7 +34,7 @@ if(TALLOWIN_TESTS)
             COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/data/tests/check_deb.sh"
                 "${CMAKE_CPACK_COMMAND}" "${CMAKE_BINARY_DIR}")
         set_tests_properties(debian_package PROPERTIES
-            ENVIRONMENT "LC_ALL=C.UTF-8;TALLOWIN_HELP_LANGUAGES=${help_languages}" TIMEOUT 120
+            ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 120
             FIXTURES_SETUP debian_package_built)
         find_program(TALLOWIN_LINTIAN lintian)
         if(TALLOWIN_LINTIAN)

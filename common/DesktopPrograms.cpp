@@ -3,6 +3,7 @@
 
 #include "DesktopPrograms.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QMimeDatabase>
@@ -66,11 +67,20 @@ bool desktopHasProgramFor(const QString &path)
 
     const QStringList applicationFolders
         = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    // An entry is known by its desktop-file ID, its path below the applications folder
+    // with '/' as '-'. The first folder (the user's) that has an ID decides for it: a
+    // user's copy, even one that only says Hidden=true, replaces the system's entry.
+    QSet<QString> decided;
     for (const QString &folder : applicationFolders) {
+        const QDir base(folder);
         QDirIterator entries(
             folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             const QString entry = entries.next();
+            const QString id = base.relativeFilePath(entry).replace(QLatin1Char('/'), QLatin1Char('-'));
+            if (decided.contains(id))
+                continue;
+            decided.insert(id);
             if (declares(
                     listValues(entry, QLatin1String("Desktop Entry"), {QStringLiteral("MimeType")}), names)
                 && !isHidden(entry))

@@ -31,13 +31,34 @@ bool DigitKeyFilter::eventFilter(QObject *watched, QEvent *event)
         if (key->matches(standard))
             return false;
     }
-    // Tab and Shift+Tab move the focus on: they belong to the window, not to the box,
-    // and swallowing them would trap a keyboard player in the box.
-    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+    // A desktop attaches a control character to some keys (Delete U+007F, Escape U+001B,
+    // Enter U+000D, Tab U+0009). Those keys edit the box, move through it or belong to the
+    // window (Tab moves the focus on, Escape cancels a dialog), so they pass whatever
+    // their text; only characters that are typed meet the filter.
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Insert:
         return false;
+    default:
+        break;
+    }
     const QString text = key->text();
     if (text.isEmpty())
-        return false; // arrows, Home, End, Delete: no character is typed
+        return false; // a key that types nothing, such as a function key
     return !accepts(text.at(0));
 }
 

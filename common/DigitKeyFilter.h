@@ -9,9 +9,10 @@ class QLineEdit;
 
 namespace tallowin {
 
-// Lets only digits and Backspace be typed into a seconds box; every other character
-// is swallowed. Editing keys, the clipboard shortcuts and Tab to the next control keep
-// working.
+// Lets only digits and Backspace be typed into a seconds box; every other typed
+// character is swallowed. Keys that edit or move through the box (Delete, arrows,
+// Home, End), the clipboard shortcuts and the keys the window handles (Tab, Enter,
+// Escape) keep working, whatever text the desktop attaches to them.
 class DigitKeyFilter : public QObject
 {
     Q_OBJECT

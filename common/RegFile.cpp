@@ -155,14 +155,29 @@ ParseResult parse(const QByteArray &content)
 {
     ParseResult result;
     QString section;
-    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i).trimmed();
+    // One line at a time: a file of a million short lines would otherwise become a list
+    // of a million strings. A newline byte never occurs inside a UTF-8 sequence, so each
+    // line decodes as it would within the whole.
+    qsizetype start = 0;
+    const auto nextLine = [&]() -> std::optional<QString> {
+        if (start > content.size())
+            return std::nullopt;
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        const QString line = QString::fromUtf8(content.constData() + start, end - start).trimmed();
+        start = end + 1;
+        return line;
+    };
+    while (std::optional<QString> next = nextLine()) {
+        QString line = *next;
         // Long binary values may run on over lines that end in a backslash.
-        while (
-            line.endsWith(QLatin1Char('\\')) && !line.startsWith(QLatin1Char(';')) && i + 1 < lines.size()) {
+        while (line.endsWith(QLatin1Char('\\')) && !line.startsWith(QLatin1Char(';'))) {
+            const std::optional<QString> more = nextLine();
+            if (!more)
+                break;
             line.chop(1);
-            line += lines.at(++i).trimmed();
+            line += *more;
         }
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QLatin1String(header)
             || line == QLatin1String("REGEDIT4"))

@@ -341,11 +341,19 @@ bool SettingsKey::setAside() const
     // A second name keeps the file whole at no cost, however large it is, and the fresh
     // file then takes the first name in one step. Where the file system has no hard
     // links the file is renamed instead, and for a moment there is no settings file.
+    // A settings file may be a symbolic link to a file kept elsewhere; the save that
+    // follows writes through the link, so the second name must be for the file it
+    // points to (a second link would see its content overwritten), or, on another file
+    // system, a copy.
+    const QString backupName = m_paths.userFile + QLatin1String(".bak");
     const QByteArray file = QFile::encodeName(m_paths.userFile);
-    const QByteArray backup = QFile::encodeName(m_paths.userFile + QLatin1String(".bak"));
+    const QByteArray backup = QFile::encodeName(backupName);
     ::unlink(backup.constData());
-    return ::link(file.constData(), backup.constData()) == 0
-        || ::rename(file.constData(), backup.constData()) == 0;
+    if (::linkat(AT_FDCWD, file.constData(), AT_FDCWD, backup.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (QFileInfo(m_paths.userFile).isSymLink())
+        return QFile::copy(m_paths.userFile, backupName);
+    return ::rename(file.constData(), backup.constData()) == 0;
 }
 
 void SettingsKey::backUp(const QByteArray &content) const

@@ -95,9 +95,37 @@ bool makeUnusablePlace(const QString &place, const QString &file, const QByteArr
     return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 }
 
+void restoreUsualPermissions(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.dir().exists())
+        QFile::setPermissions(
+            info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (info.isFile() && !info.isSymLink())
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 bool contentStaysReadable(const QString &place)
 {
     return place == QLatin1String("read-only file") || place == QLatin1String("read-only folder");
+}
+
+QString linkToFileElsewhere(const QString &file, const QByteArray &content)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString target = QFileInfo(folder + QLatin1String("/../dotfiles/Tallowin.reg")).absoluteFilePath();
+    QFile kept(target);
+    if (!QDir().mkpath(folder) || !QDir().mkpath(QFileInfo(target).absolutePath())
+        || !kept.open(QIODevice::WriteOnly) || kept.write(content) != content.size())
+        return {};
+    kept.close();
+    return QFile::link(target, file) ? target : QString();
+}
+
+QByteArray fileContent(const QString &file)
+{
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
 
 FullDisk::FullDisk(rlim_t bytes)

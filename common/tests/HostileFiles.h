@@ -49,8 +49,20 @@ void addUnusablePlaceRows();
 // when the file system refused a step.
 bool makeUnusablePlace(const QString &place, const QString &file, const QByteArray &content);
 
+// Gives the settings folder, and the settings file where it is a plain file, the
+// owner's usual permissions again. Tests call it from a qScopeGuard as well, so that a
+// failed check leaves nothing read-only behind that the temporary folder cannot remove.
+void restoreUsualPermissions(const QString &file);
+
 // Whether a file made unusable by place still gives its content to a reader.
 bool contentStaysReadable(const QString &place);
+
+// Keeps content in a file outside the settings folder and makes the settings file a
+// symbolic link to it, as dotfile managers do. The file linked to, or an empty string
+// when the file system refused.
+QString linkToFileElsewhere(const QString &file, const QByteArray &content);
+// The content of a file, following links; empty when it cannot be read.
+QByteArray fileContent(const QString &file);
 
 // Lets no file grow beyond a few bytes for as long as it lives, as a full disk would.
 class FullDisk

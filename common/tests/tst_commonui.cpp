@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -32,9 +33,63 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace tallowin;
+
+namespace {
+
+// Files by their path under a temporary root, with their content.
+using FileMap = QMap<QString, QByteArray>;
+
+// Whether the desktop has a program for opened, with only files (paths under a temporary
+// root: data/, home/, config/, etc/) as its menu entries and associations; nothing when
+// that desktop could not be made.
+std::optional<bool> hasProgramOnDesktop(const FileMap &files, const QString &opened)
+{
+    QTemporaryDir root;
+    for (const char *folder : {"data/applications", "home/applications", "config", "etc"})
+        QDir().mkpath(root.filePath(QLatin1String(folder)));
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString path = root.filePath(it.key());
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size())
+            return std::nullopt;
+    }
+    // The kinds of file are known from the system's MIME database, which lives in the
+    // data folders too; only it is kept from the system's.
+    const QString mimeDatabase = QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation, QStringLiteral("mime"), QStandardPaths::LocateDirectory);
+    if (mimeDatabase.isEmpty() || !QDir().mkpath(root.filePath(QStringLiteral("mime-only")))
+        || !QFile::link(mimeDatabase, root.filePath(QStringLiteral("mime-only/mime"))))
+        return std::nullopt;
+    const QList<QPair<const char *, QString>> environment {
+        {"XDG_DATA_DIRS",
+            root.filePath(QStringLiteral("data")) + QLatin1Char(':')
+                + root.filePath(QStringLiteral("mime-only"))},
+        {"XDG_DATA_HOME", root.filePath(QStringLiteral("home"))},
+        {"XDG_CONFIG_HOME", root.filePath(QStringLiteral("config"))},
+        {"XDG_CONFIG_DIRS", root.filePath(QStringLiteral("etc"))},
+    };
+    QList<std::optional<QByteArray>> saved;
+    for (const auto &[name, value] : environment) {
+        saved << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, QFile::encodeName(value));
+    }
+    const auto restore = qScopeGuard([&] {
+        for (qsizetype i = 0; i < environment.size(); ++i) {
+            if (saved[i])
+                qputenv(environment[i].first, *saved[i]);
+            else
+                qunsetenv(environment[i].first);
+        }
+    });
+    return desktopHasProgramFor(opened);
+}
+
+} // namespace
 
 class TstCommonUi : public QObject
 {
@@ -55,6 +110,8 @@ private Q_SLOTS:
     void appDirFromProgramFolder();
     void desktopPrograms_data();
     void desktopPrograms();
+    void desktopProgramsByEntryId_data();
+    void desktopProgramsByEntryId();
     void manualTimerTicksOnlyWhenOn();
     void switchingOnAgainKeepsTheBeat();
     void realTimerNeverTicksEarly_data();
@@ -414,45 +471,46 @@ void TstCommonUi::desktopPrograms()
     QFETCH(QByteArray, content);
     QFETCH(QString, opened);
     QFETCH(bool, expected);
-    QTemporaryDir root;
-    for (const char *folder : {"data/applications", "home/applications", "config", "etc"})
-        QVERIFY(QDir().mkpath(root.filePath(QLatin1String(folder))));
-    if (!file.isEmpty()) {
-        const QString path = root.filePath(file);
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
-    // The kinds of file are known from the system's MIME database, which lives in the
-    // data folders too; only it is kept from the system's.
-    const QString mimeDatabase = QStandardPaths::locate(
-        QStandardPaths::GenericDataLocation, QStringLiteral("mime"), QStandardPaths::LocateDirectory);
-    QVERIFY(!mimeDatabase.isEmpty());
-    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("mime-only"))));
-    QVERIFY(QFile::link(mimeDatabase, root.filePath(QStringLiteral("mime-only/mime"))));
-    const QList<QPair<const char *, QString>> environment {
-        {"XDG_DATA_DIRS",
-            root.filePath(QStringLiteral("data")) + QLatin1Char(':')
-                + root.filePath(QStringLiteral("mime-only"))},
-        {"XDG_DATA_HOME", root.filePath(QStringLiteral("home"))},
-        {"XDG_CONFIG_HOME", root.filePath(QStringLiteral("config"))},
-        {"XDG_CONFIG_DIRS", root.filePath(QStringLiteral("etc"))},
-    };
-    QList<std::optional<QByteArray>> saved;
-    for (const auto &[name, value] : environment) {
-        saved << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        qputenv(name, QFile::encodeName(value));
-    }
-    const auto restore = qScopeGuard([&] {
-        for (qsizetype i = 0; i < environment.size(); ++i) {
-            if (saved[i])
-                qputenv(environment[i].first, *saved[i]);
-            else
-                qunsetenv(environment[i].first);
-        }
-    });
-    QCOMPARE(desktopHasProgramFor(opened), expected);
+    FileMap files;
+    if (!file.isEmpty())
+        files.insert(file, content);
+    const std::optional<bool> has = hasProgramOnDesktop(files, opened);
+    QVERIFY(has);
+    QCOMPARE(*has, expected);
+}
+
+// Menu entries are known by their desktop-file ID (the path below the applications
+// folder, '/' as '-'); the user's entry of an ID replaces the system's, even hidden.
+void TstCommonUi::desktopProgramsByEntryId_data()
+{
+    QTest::addColumn<FileMap>("files"); // under the temporary root
+    QTest::addColumn<bool>("expected"); // for the help file
+    const QByteArray viewer = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\n"
+                              "MimeType=application/vnd.ms-htmlhelp;\n";
+    const QByteArray hidden = "[Desktop Entry]\nType=Application\nName=Viewer\nHidden=true\n";
+    const QByteArray plain = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer\n";
+    const QString system = QStringLiteral("data/applications/viewer.desktop");
+    QTest::newRow("the user's hidden copy")
+        << FileMap {{system, viewer}, {QStringLiteral("home/applications/viewer.desktop"), hidden}} << false;
+    QTest::newRow("the user's copy without the type")
+        << FileMap {{system, viewer}, {QStringLiteral("home/applications/viewer.desktop"), plain}} << false;
+    QTest::newRow("a hidden entry of another ID")
+        << FileMap {{system, viewer}, {QStringLiteral("home/applications/other.desktop"), hidden}} << true;
+    QTest::newRow("the ID of an entry in a subfolder")
+        << FileMap {{QStringLiteral("data/applications/kde/viewer.desktop"), viewer},
+               {QStringLiteral("home/applications/kde-viewer.desktop"), hidden}}
+        << false;
+    QTest::newRow("a system's hidden entry below the user's")
+        << FileMap {{system, hidden}, {QStringLiteral("home/applications/viewer.desktop"), viewer}} << true;
+}
+
+void TstCommonUi::desktopProgramsByEntryId()
+{
+    QFETCH(FileMap, files);
+    QFETCH(bool, expected);
+    const std::optional<bool> has = hasProgramOnDesktop(files, QStringLiteral("/opt/tallowin/tallowin.chm"));
+    QVERIFY(has);
+    QCOMPARE(*has, expected);
 }
 
 void TstCommonUi::manualTimerTicksOnlyWhenOn()
@@ -473,19 +531,31 @@ void TstCommonUi::manualTimerTicksOnlyWhenOn()
 
 void TstCommonUi::switchingOnAgainKeepsTheBeat()
 {
+    constexpr int interval = 1000;
     Timer timer(Timer::Clock::RealTime);
-    timer.setInterval(400);
+    timer.setInterval(interval);
     QElapsedTimer clock;
+    qint64 tickedAt = -1;
+    connect(&timer, &Timer::timeout, this, [&] {
+        if (tickedAt < 0)
+            tickedAt = clock.elapsed();
+    });
     QSignalSpy spy(&timer, &Timer::timeout);
     timer.setEnabled(true);
     clock.start();
-    QTest::qWait(250);
+    QTest::qWait(interval / 2);
+    const qint64 onAgainAt = clock.elapsed();
+    if (spy.count() > 0 || onAgainAt > interval - 100)
+        QSKIP("the machine was too busy: the wait overran the timer's period");
     timer.setEnabled(true); // must not restart the period
-    QVERIFY(spy.wait(2000));
-    // A restarted period would end no sooner than 650 ms.
-    QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(spy.wait(2 * interval));
+    // The kept beat ticks at the first period's end; a restarted period could not end
+    // before a whole interval after switching on again, which leaves half an interval
+    // for a busy machine's lateness.
+    QVERIFY2(tickedAt < onAgainAt + interval,
+        qPrintable(QStringLiteral("on again at %1 ms, ticked at %2 ms").arg(onAgainAt).arg(tickedAt)));
     timer.setEnabled(false);
-    QVERIFY(!spy.wait(600));
+    QVERIFY(!spy.wait(interval + 200));
 }
 
 void TstCommonUi::realTimerNeverTicksEarly_data()

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <chrono>
@@ -305,6 +306,10 @@ void TstSettingsKey::saveWhileAnotherSaves()
     temp.writeUserFile(old);
     OtherSave other(QFileInfo(temp.userFile()).absolutePath());
     QVERIFY(other.isSaving());
+    // The clock starts before the other save can finish, so a stall of this thread
+    // cannot make the wait look shorter than it was.
+    QElapsedTimer waited;
+    waited.start();
     std::jthread finishing([&other, otherTakesMs] {
         if (otherTakesMs >= 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(otherTakesMs));
@@ -314,15 +319,13 @@ void TstSettingsKey::saveWhileAnotherSaves()
     SettingsKey key(temp.paths());
     QVERIFY(key.openForWrite());
     key.writeInteger(QStringLiteral("lefts"), 3);
-    QElapsedTimer waited;
-    waited.start();
     QCOMPARE(key.close(), saved);
     QVERIFY(waited.elapsed() < 30000);
     if (!saved) {
         QCOMPARE(temp.readUserFile(), old);
         return;
     }
-    QVERIFY(waited.elapsed() >= otherTakesMs - 50);
+    QVERIFY(waited.elapsed() >= otherTakesMs);
     QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
     QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(7));
     QCOMPARE(key.readInteger(QStringLiteral("lefts")), std::optional<qint32>(3));
@@ -425,8 +428,9 @@ void TstSettingsKey::oversizedFile()
 #else
     const bool peakIsOurs = true;
 #endif
+    // Reading holds the file and one line at a time: a few MiB at most.
     if (peakIsOurs)
-        QVERIFY2(grownKiB < 32 * 1024, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grownKiB)));
+        QVERIFY2(grownKiB < 8 * 1024, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grownKiB)));
 
     const QFileInfo backup(temp.userFile() + QLatin1String(".bak"));
     QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
@@ -459,6 +463,9 @@ void TstSettingsKey::unwritablePlaces()
     TempSettings temp;
     const QString dir = QFileInfo(temp.userFile()).absolutePath();
     const QByteArray old = "[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"tops\"=dword:00000007\n";
+    const auto restored = qScopeGuard([&dir] {
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(temp.userFile()));
     } else {
@@ -473,10 +480,8 @@ void TstSettingsKey::unwritablePlaces()
         key.writeInteger(QStringLiteral("tops"), 9);
         QVERIFY(!key.close()); // the save fails...
     }
-    if (kind != QLatin1String("folder")) {
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (kind != QLatin1String("folder"))
         QCOMPARE(temp.readUserFile(), old); // ...and leaves the old file whole
-    }
 }
 
 // A save whose last bytes cannot be written, as on a full disk, fails and leaves the

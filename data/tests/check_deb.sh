@@ -4,8 +4,11 @@
 # Builds the Debian package from a build tree into BUILD_DIR/debian-package, where it
 # stays for the lintian check, and checks its control fields and its files.
 #   check_deb.sh CPACK BUILD_DIR
-# with TALLOWIN_HELP_LANGUAGES naming the languages whose help file and pages are packaged too.
+# Every language in i18n/languages.txt must have its translation, help file and pages.
 set -uo pipefail
+# The shipped languages, from the one list the build reads.
+languages=$(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../i18n/languages.txt")
+[ -n "$languages" ] || { echo "FAIL: no languages read from i18n/languages.txt"; exit 1; }
 
 cpack=$1
 build=$2
@@ -78,13 +81,13 @@ done
 expect_path /usr/share/tallowin/tallowin.chm
 expect_path /usr/share/tallowin/html/index.html
 expect_path /usr/share/tallowin/html/style.css
-for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
+for language in $languages; do
     expect_path "/usr/share/tallowin/$language/tallowin.chm"
     expect_path "/usr/share/tallowin/$language/html/index.html"
     expect_path "/usr/share/tallowin/$language/html/style.css"
 done
 # English has a file too: the singular and plural of texts with a count.
-for language in en de fr es pt_BR it nl pl ru tr zh_CN; do
+for language in en $languages; do
     expect_path "/usr/share/tallowin/translations/tallowin_$language.qm"
 done
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml

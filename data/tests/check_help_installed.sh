@@ -60,15 +60,21 @@ installed() {
     done
 }
 
-display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$tmp/display" > /dev/null 2>&1 &
 xvfb=$!
-sleep 1
-export DISPLAY=$display
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "$xvfb" 2> /dev/null || break
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n 1 "$tmp/display")
 
 failures=0
 # run EXECUTABLE TITLE EXPECTED CLICKS...: starts the program, waits for its window,
-# clicks at the given places relative to the window, and checks that the desktop was
+# clicks at the given places relative to the window ("menu" among them waits for the
+# menu opened by the click before to be on screen), and checks that the desktop was
 # asked to open the file EXPECTED, or, when EXPECTED is "message: TITLE", that nothing
 # was opened and a message box of that title came up. The desktop's language is
 # $language (as LANGUAGE lists them), English when it is empty.
@@ -94,8 +100,26 @@ run() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     x=$X y=$Y
     while [ $# -gt 0 ]; do
+        if [ "$1" = menu ]; then
+            # The open menu is a second window of the program's class, beside its own.
+            local shown=1
+            for _ in $(seq 50); do
+                shown=$(xdotool search --onlyvisible --classname "^$program\$" | wc -l)
+                [ "$shown" -ge 2 ] && break
+                sleep 0.1
+            done
+            if [ "$shown" -lt 2 ]; then
+                echo "FAIL: $executable showed no menu"
+                failures=$((failures + 1))
+                kill "$app" 2> /dev/null
+                wait "$app" 2> /dev/null
+                app=
+                return
+            fi
+            shift
+            continue
+        fi
         xdotool mousemove $((x + $1)) $((y + $2)) click 1
-        sleep 0.5
         shift 2
     done
     if [[ $expected == "message: "* ]]; then
@@ -129,7 +153,7 @@ run() {
 # The drill: the "?" button on the question area's corner. The table game: the Game
 # menu, then its first item, Help.
 drill_help=(12 12)
-game_help=(20 10 30 36)
+game_help=(20 10 menu 30 36)
 
 for tree in "$prefix/share/tallowin" "$(cd "$build" && pwd)/help"; do
     if [ "$tree" = "$prefix/share/tallowin" ]; then

@@ -9,8 +9,11 @@
 # and the metainfo must be there, the machine-wide settings file must name the help folder, and
 # nothing may go into the user's own folders.
 #   check_install.sh CMAKE BUILD_DIR APPDIR_PROBE [APPSTREAMCLI]
-# with TALLOWIN_HELP_LANGUAGES naming the languages whose help file and pages are installed too.
+# Every language in i18n/languages.txt must have its translation, help file and pages.
 set -uo pipefail
+# The shipped languages, from the one list the build reads.
+languages=$(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../i18n/languages.txt")
+[ -n "$languages" ] || { echo "FAIL: no languages read from i18n/languages.txt"; exit 1; }
 
 cmake=$1
 build=$2
@@ -105,7 +108,7 @@ expect_layout() {
     done
     # The build tree's pointer to its own help folder stays in the build tree.
     [ -z "$(find "$root" -name tallowin-build-tree.reg)" ] || fail "the build tree's settings file was installed"
-    for language in ${TALLOWIN_HELP_LANGUAGES:-}; do
+    for language in $languages; do
         expect_file "$root/share/tallowin/$language/tallowin.chm"
         for page in "$build/help/$language"/html/*.html "$build/help/$language"/html/*.css; do
             cmp -s "$page" "$root/share/tallowin/$language/html/${page##*/}" \
@@ -115,7 +118,7 @@ expect_layout() {
             || fail "the help project files of $language were installed"
     done
     # English has a file too: the singular and plural of texts with a count.
-    for language in en de fr es pt_BR it nl pl ru tr zh_CN; do
+    for language in en $languages; do
         expect_file "$root/share/tallowin/translations/tallowin_$language.qm"
     done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void damagedFile();
     void unusablePlace_data();
     void unusablePlace();
+    void linkedFile_data();
+    void linkedFile();
     void failedWriteKeepsTheOldFile();
     void otherProgramBetweenLoadAndSave_data();
     void otherProgramBetweenLoadAndSave();
@@ -247,6 +250,7 @@ void TstDrillHostileSettings::unusablePlace()
     QString expected
         = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 0, "
                          "TimeLimit 30, AppDir /nonexistent/current");
+    const auto restored = qScopeGuard([&file] { restoreUsualPermissions(file); });
     QVERIFY(makeUnusablePlace(place, file, old));
     if (contentStaysReadable(place))
         expected = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 1, "
@@ -263,8 +267,7 @@ void TstDrillHostileSettings::unusablePlace()
     QCOMPARE(drill.platform.messages, QStringList());
 
     QCOMPARE(filesIn(folder), before); // no file left behind, none taken away
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    restoreUsualPermissions(file);
     if (place == QLatin1String("folder") || place == QLatin1String("link to folder"))
         QVERIFY(QFileInfo(file).isDir());
     else if (place == QLatin1String("file for folder"))
@@ -275,6 +278,42 @@ void TstDrillHostileSettings::unusablePlace()
 
 // A save that fails half way, as on a full disk, fails as a whole: the old file stays whole
 // and leaves nothing else behind; "Exit" still closes the drill.
+void TstDrillHostileSettings::linkedFile_data()
+{
+    QTest::addColumn<bool>("oversized");
+    QTest::newRow("within the limit") << false;
+    QTest::newRow("larger than a megabyte") << true;
+}
+
+// A settings file linked in from elsewhere is saved through the link at "Exit"; one too
+// large to be read is set aside whole, and the file it links to is never lost.
+void TstDrillHostileSettings::linkedFile()
+{
+    QFETCH(bool, oversized);
+    Drill drill;
+    const QString file = drill.temp.userFile();
+    QByteArray old = userSection + valueLine("timelimit", dword(12));
+    if (oversized)
+        old += QByteArray(1 << 20, '\n');
+    const QString target = linkToFileElsewhere(file, old);
+    QVERIFY(!target.isEmpty());
+    drill.start();
+    QCOMPARE(drill.form->Settings.TimeLimit, oversized ? 30 : 12);
+    QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
+
+    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+    const QByteArray saved = fileContent(target);
+    QVERIFY(saved.startsWith("Windows Registry Editor Version 5.00\n"));
+    QCOMPARE(saved.contains(valueLine("timelimit", dword(12))), !oversized);
+    const QString backup = file + QLatin1String(".bak");
+    QCOMPARE(QFileInfo::exists(backup), oversized);
+    if (oversized) {
+        QCOMPARE(fileContent(backup).size(), old.size());
+        QVERIFY(fileContent(backup) == old);
+        QVERIFY(!QFileInfo(backup).isSymLink());
+    }
+}
+
 void TstDrillHostileSettings::failedWriteKeepsTheOldFile()
 {
     const QByteArray old = userSection + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));

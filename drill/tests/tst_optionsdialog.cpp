@@ -617,6 +617,8 @@ void TstOptionsDialog::infoWindowClosesOnOk_data()
 {
     addPressColumns();
     addPressRows("OK");
+    // Escape closes it as well, as it closes any dialog.
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
 }
 
 void TstOptionsDialog::infoWindowClosesOnOk()
@@ -629,7 +631,8 @@ void TstOptionsDialog::infoWindowClosesOnOk()
         openAfterOk = window->isVisible();
     });
     TForm3 info(m_owner.get());
-    QCOMPARE(m_platform->showModal(&info), int(QDialog::Accepted));
+    QCOMPARE(
+        m_platform->showModal(&info), int(key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted));
     QVERIFY(!openAfterOk);
     QCOMPARE(m_platform->modalWindows, QStringList {QStringLiteral("TForm3")});
 }

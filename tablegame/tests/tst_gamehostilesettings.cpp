@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void damagedFile();
     void unusablePlace_data();
     void unusablePlace();
+    void linkedFile_data();
+    void linkedFile();
     void failedWriteKeepsTheOldFile();
     void otherProgramBetweenLoadAndSave_data();
     void otherProgramBetweenLoadAndSave();
@@ -253,6 +256,7 @@ void TstGameHostileSettings::unusablePlace()
     const QString folder = QFileInfo(file).absolutePath();
     const QByteArray old = userSection + valueLine("multiply", dword(0)) + valueLine("tops", dword(7));
     QString defaults = QStringLiteral("op x, undo 0, limit 0, seconds 5, top 1,2,3,4,5, left 1,2,3,4,5");
+    const auto restored = qScopeGuard([&file] { restoreUsualPermissions(file); });
     QVERIFY(makeUnusablePlace(place, file, old));
     if (contentStaysReadable(place))
         defaults = QStringLiteral("op +, undo 0, limit 0, seconds 5, top 1,2,3, left 1,2,3,4,5");
@@ -270,14 +274,50 @@ void TstGameHostileSettings::unusablePlace()
     QCOMPARE(fixture.platform.messages, QStringList());
 
     QCOMPARE(filesIn(folder), before); // no file left behind, none taken away
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    restoreUsualPermissions(file);
     if (place == QLatin1String("folder") || place == QLatin1String("link to folder"))
         QVERIFY(QFileInfo(file).isDir());
     else if (place == QLatin1String("file for folder"))
         QVERIFY(QFileInfo(folder).isFile());
     else if (place != QLatin1String("dangling link"))
         QCOMPARE(fixture.temp.readUserFile(), old);
+}
+
+void TstGameHostileSettings::linkedFile_data()
+{
+    QTest::addColumn<bool>("oversized");
+    QTest::newRow("within the limit") << false;
+    QTest::newRow("larger than a megabyte") << true;
+}
+
+// A settings file linked in from elsewhere is saved through the link; one too large to
+// be read is set aside whole, and the file it links to is never lost.
+void TstGameHostileSettings::linkedFile()
+{
+    QFETCH(bool, oversized);
+    GameFixture fixture;
+    const QString file = fixture.temp.userFile();
+    QByteArray old = userSection + valueLine("multiply", dword(0));
+    if (oversized)
+        old += QByteArray(1 << 20, '\n');
+    const QString target = linkToFileElsewhere(file, old);
+    QVERIFY(!target.isEmpty());
+    fixture.program = std::make_unique<GameProgram>(fixture.context);
+    fixture.program->show();
+    QCOMPARE(shown(fixture.settings()).startsWith(QLatin1String("op +")), !oversized);
+    fixture.settings()->close();
+
+    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+    const QByteArray saved = fileContent(target);
+    QVERIFY(saved.startsWith("Windows Registry Editor Version 5.00\n"));
+    QCOMPARE(saved.contains(valueLine("multiply", dword(0))), !oversized);
+    const QString backup = file + QLatin1String(".bak");
+    QCOMPARE(QFileInfo::exists(backup), oversized);
+    if (oversized) {
+        QCOMPARE(fileContent(backup).size(), old.size());
+        QVERIFY(fileContent(backup) == old);
+        QVERIFY(!QFileInfo(backup).isSymLink());
+    }
 }
 
 // A save that fails half way, as on a full disk, leaves the old file whole and

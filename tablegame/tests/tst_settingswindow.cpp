@@ -421,6 +421,8 @@ void TstSettingsWindow::helpAndInfo_data()
     QTest::newRow("click on OK") << 0 << 0;
     QTest::newRow("Return on OK") << int(Qt::Key_Return) << 0;
     QTest::newRow("keypad Enter on OK") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    // Escape closes it as well, as it closes any dialog.
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
 }
 
 void TstSettingsWindow::helpAndInfo()
