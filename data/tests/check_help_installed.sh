@@ -157,6 +157,9 @@ for tree in "${trees[@]}"; do
     installed viewer browser
     run "$drill" Tallowin "$tree/tallowin.chm" "${drill_help[@]}"
     run "$game" "Tallowin game 1.0" "$tree/tallowin.chm" "${game_help[@]}"
+    # An installed package: that both programs start and open their help is enough here;
+    # the finer rules are the build's tests.
+    [ "$system" = yes ] && continue
     installed browser
     run "$drill" Tallowin "$tree/html/index.html" "${drill_help[@]}"
     run "$game" "Tallowin game 1.0" "$tree/html/index.html" "${game_help[@]}"
