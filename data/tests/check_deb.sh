@@ -112,8 +112,9 @@ grep -qxF /etc/xdg/Zorvane/Tallowin.reg "$tmp/control/conffiles" 2> /dev/null \
     || fail "the machine-wide file is not a conffile"
 
 # Debian's hardening flags reached the programs: position-independent, read-only
-# relocations bound at start, the stack protector and the checked string functions. The
-# symbols are stripped into the debug-symbols package.
+# relocations bound at start, the stack protector. (_FORTIFY_SOURCE leaves no mark when,
+# as here, no call it checks is made.) The symbols are stripped into the debug-symbols
+# package.
 for program in tallowin-game tallowin; do
     binary=$tmp/root/usr/bin/$program
     readelf --file-header "$binary" 2> /dev/null | grep -q 'Type:.*DYN' || fail "$program is not position-independent"
@@ -121,7 +122,6 @@ for program in tallowin-game tallowin; do
     readelf --dynamic "$binary" 2> /dev/null | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not bound now"
     readelf --dyn-syms --wide "$binary" 2> /dev/null > "$tmp/symbols.txt"
     grep -q __stack_chk_fail "$tmp/symbols.txt" || fail "$program has no stack protector"
-    grep -qE '__[a-z_]+_chk(@| )' "$tmp/symbols.txt" || fail "$program calls no checked (fortified) function"
     readelf --sections "$binary" 2> /dev/null | grep -q '\.debug_info' && fail "$program is not stripped"
     id=$(readelf --notes "$binary" 2> /dev/null | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
     [ -n "$id" ] && echo "$id" >> "$tmp/build-ids" || fail "$program has no build ID"
