@@ -3,7 +3,7 @@
 
 # Writes the machine-wide settings file of an install, whose AppPath names the folder of
 # the help file. It runs at install time, so the file names the prefix that is really
-# installed to (`cmake --install --prefix`, or CPack's), and DESTDIR is honoured.
+# installed to (`cmake --install --prefix`, or the package build's /usr), and DESTDIR is honoured.
 #   TALLOWIN_SYSCONFDIR, TALLOWIN_DATADIR  as configured: relative to the prefix, or absolute
 #   TALLOWIN_SCRATCH_DIR                   a build-tree folder for the file on its way
 
@@ -39,7 +39,7 @@ string(REPLACE "\\" "\\\\" app_path "${app_path}")
 string(REPLACE "\"" "\\\"" app_path "${app_path}")
 
 # One scratch file per destination, so that installs to different places from one
-# build tree (as the tests and CPack do) never share it.
+# build tree (as the tests do) never share it.
 string(MD5 destination "$ENV{DESTDIR}|${prefix}")
 set(scratch "${TALLOWIN_SCRATCH_DIR}/${destination}")
 file(WRITE "${scratch}/Tallowin.reg"

@@ -1,31 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zorvane
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from a build tree into BUILD_DIR/debian-package, where it
-# stays for the lintian check, and checks its control fields and its files.
-#   check_deb.sh CPACK BUILD_DIR
+# Checks the binary packages that dpkg-buildpackage left in PACKAGE_DIR: the program
+# package's control fields, its files and the hardening of its programs, and the
+# debug-symbols package beside it.
+#   check_deb.sh PACKAGE_DIR
 # Every language in i18n/languages.txt must have its translation, help file and pages.
 set -uo pipefail
 # The shipped languages, from the one list the build reads.
 languages=$(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../i18n/languages.txt")
 [ -n "$languages" ] || { echo "FAIL: no languages read from i18n/languages.txt"; exit 1; }
 
-cpack=$1
-build=$2
+dir=$1
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-out=$build/debian-package
-rm -rf "$out"
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$tmp/cpack.log" 2>&1; then
-    cat "$tmp/cpack.log"
-    echo "FAIL: cpack could not build the package"
-    exit 1
-fi
-debs=("$out"/*.deb)
+debs=("$dir"/tallowin_*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "FAIL: expected one package, found: ${debs[*]}"
+    echo "FAIL: expected one tallowin package in $dir, found: ${debs[*]}"
     exit 1
 fi
 deb=${debs[0]}
@@ -49,8 +42,10 @@ education | games) ;;
 esac
 depends=$(field Depends)
 # Each entry is one package; where Debian releases name it differently (Debian 13 renamed
-# the Qt core library for its 64-bit time), any of the names separated by | will do.
-for needed in libqt6widgets6 'libqt6core6|libqt6core6t64' qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+# the Qt core library for its 64-bit time), any of the names separated by | will do. The
+# libraries come from the build's scan of the programs, with the versions they need.
+for needed in libqt6widgets6 'libqt6core6|libqt6core6t64' libqt6gui6 libstdc++6 libc6 \
+    qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
     found=no
     IFS='|' read -ra names <<< "$needed"
     for name in "${names[@]}"; do
@@ -58,6 +53,7 @@ for needed in libqt6widgets6 'libqt6core6|libqt6core6t64' qt6-qpa-plugins fonts-
     done
     [ "$found" = yes ] || fail "Depends lacks $needed: $depends"
 done
+[[ "$depends" == *"libqt6widgets6"*"(>= "* ]] || fail "Depends names no library version: $depends"
 recommends=$(field Recommends)
 [[ "$recommends" == *xchm* ]] || fail "Recommends lacks a help viewer: $recommends"
 [[ "$recommends" == *fonts-wqy-microhei* ]] || fail "Recommends lacks the font with Chinese letters: $recommends"
@@ -102,6 +98,9 @@ while IFS= read -r path; do
     *) fail "the package installs $path" ;;
     esac
 done < "$tmp/paths.txt"
+# Files and folders belong to root, whoever built the package.
+awk '$2 != "root/root" { print $2, $6 }' "$tmp/contents.txt" > "$tmp/owners.txt"
+[ ! -s "$tmp/owners.txt" ] || fail "not owned by root: $(cat "$tmp/owners.txt")"
 
 dpkg-deb --extract "$deb" "$tmp/root"
 grep -qxF '"AppPath"="/usr/share/tallowin"' "$tmp/root/etc/xdg/Zorvane/Tallowin.reg" \
@@ -116,6 +115,33 @@ changelog_version=$(gzip -dc "$tmp/root/usr/share/doc/tallowin/changelog.Debian.
 dpkg-deb --control "$deb" "$tmp/control"
 grep -qxF /etc/xdg/Zorvane/Tallowin.reg "$tmp/control/conffiles" 2> /dev/null \
     || fail "the machine-wide file is not a conffile"
+
+# Debian's hardening flags reached the programs: position-independent, read-only
+# relocations bound at start, the stack protector. (_FORTIFY_SOURCE leaves no mark when,
+# as here, no call it checks is made.) The symbols are stripped into the debug-symbols
+# package.
+for program in tallowin-game tallowin; do
+    binary=$tmp/root/usr/bin/$program
+    readelf --file-header "$binary" 2> /dev/null | grep -q 'Type:.*DYN' || fail "$program is not position-independent"
+    readelf --program-headers "$binary" 2> /dev/null | grep -q GNU_RELRO || fail "$program has no RELRO"
+    readelf --dynamic "$binary" 2> /dev/null | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not bound now"
+    readelf --dyn-syms --wide "$binary" 2> /dev/null > "$tmp/symbols.txt"
+    grep -q __stack_chk_fail "$tmp/symbols.txt" || fail "$program has no stack protector"
+    readelf --sections "$binary" 2> /dev/null | grep -q '\.debug_info' && fail "$program is not stripped"
+    id=$(readelf --notes "$binary" 2> /dev/null | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+    [ -n "$id" ] && echo "$id" >> "$tmp/build-ids" || fail "$program has no build ID"
+done
+
+dbgsyms=("$dir"/tallowin-dbgsym_*.deb)
+if [ ${#dbgsyms[@]} -ne 1 ] || [ ! -f "${dbgsyms[0]}" ]; then
+    fail "expected one debug-symbols package in $dir, found: ${dbgsyms[*]}"
+else
+    dpkg-deb --contents "${dbgsyms[0]}" > "$tmp/dbgsym.txt"
+    while IFS= read -r id; do
+        grep -q "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" "$tmp/dbgsym.txt" \
+            || fail "the debug-symbols package lacks the symbols of build ID $id"
+    done < "$tmp/build-ids"
+fi
 
 echo "--- control"
 dpkg-deb --field "$deb"

@@ -6,11 +6,19 @@
 # desktop is asked to open: the installed help file (found through the installed
 # AppPath) when a CHM viewer is installed, the installed pages' index when only a
 # browser is, and nothing but a message when neither is. Then the same with the programs
-# in the build tree, which must open what the build made, with no install.
+# in the build tree, which must open what the build made, with no install. With --system,
+# the same with the programs that the Debian package installed in /usr, which find their
+# help through the machine's /etc/xdg.
 #   check_help_installed.sh CMAKE BUILD_DIR
+#   check_help_installed.sh --system
 set -uo pipefail
-cmake=$1
-build=$2
+if [ "$1" = --system ]; then
+    system=yes
+else
+    system=no
+    cmake=$1
+    build=$2
+fi
 
 for tool in Xvfb xdotool; do
     command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
@@ -26,8 +34,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-prefix="$tmp/prefix"
-"$cmake" --install "$build" --prefix "$prefix" > /dev/null || { echo "FAIL: install"; exit 1; }
+if [ "$system" = yes ]; then
+    prefix=/usr
+    config_dirs=/etc/xdg
+    [ -x /usr/bin/tallowin ] && [ -x /usr/bin/tallowin-game ] || { echo "FAIL: the programs are not installed in /usr/bin"; exit 1; }
+else
+    prefix="$tmp/prefix"
+    config_dirs="$tmp/nowhere"
+    "$cmake" --install "$build" --prefix "$prefix" > /dev/null || { echo "FAIL: install"; exit 1; }
+fi
 
 # The desktop's opener, replaced by one that notes what it was asked to open.
 mkdir -p "$tmp/bin" "$tmp/elsewhere" "$tmp/home" "$tmp/share/applications"
@@ -84,7 +99,7 @@ run() {
     shift 3
     rm -f "$tmp/opened"
     (cd "$tmp/elsewhere" && env -i PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" HOME="$tmp/home" \
-        XDG_CONFIG_HOME="$tmp/home/.config" XDG_CONFIG_DIRS="$tmp/nowhere" XDG_RUNTIME_DIR="$tmp" \
+        XDG_CONFIG_HOME="$tmp/home/.config" XDG_CONFIG_DIRS="$config_dirs" XDG_RUNTIME_DIR="$tmp" \
         XDG_DATA_HOME="$tmp/home/.local/share" XDG_DATA_DIRS="$tmp/share" \
         LANGUAGE="${language:-}" QT_QPA_PLATFORM=xcb "$executable") > "$tmp/$program.log" 2>&1 &
     app=$!
@@ -155,7 +170,9 @@ run() {
 drill_help=(12 12)
 game_help=(20 10 menu 30 36)
 
-for tree in "$prefix/share/tallowin" "$(cd "$build" && pwd)/help"; do
+trees=("$prefix/share/tallowin")
+[ "$system" = yes ] || trees+=("$(cd "$build" && pwd)/help")
+for tree in "${trees[@]}"; do
     if [ "$tree" = "$prefix/share/tallowin" ]; then
         drill="$prefix/bin/tallowin" game="$prefix/bin/tallowin-game"
     else
@@ -164,6 +181,9 @@ for tree in "$prefix/share/tallowin" "$(cd "$build" && pwd)/help"; do
     installed viewer browser
     run "$drill" Tallowin "$tree/tallowin.chm" "${drill_help[@]}"
     run "$game" "Tallowin game 1.0" "$tree/tallowin.chm" "${game_help[@]}"
+    # An installed package: that both programs start and open their help is enough here;
+    # the finer rules are the build's tests.
+    [ "$system" = yes ] && continue
     installed browser
     run "$drill" Tallowin "$tree/html/index.html" "${drill_help[@]}"
     run "$game" "Tallowin game 1.0" "$tree/html/index.html" "${game_help[@]}"
