@@ -13,6 +13,11 @@ namespace tallowin {
 
 namespace {
 
+// A window manager's title bar and borders, as the common desktops draw them, for a
+// window that has not been shown yet and so has no frame that Qt knows of.
+constexpr int titleBarAllowance = 32;
+constexpr int borderAllowance = 4;
+
 int fitAlong(int wanted, int length, int start, int available)
 {
     if (length >= available)
@@ -35,7 +40,10 @@ void moveInsideScreen(QWidget *window, const QPoint &wanted)
         window->move(wanted);
         return;
     }
-    window->move(fitInside(wanted, window->frameGeometry().size(), screen->availableGeometry()));
+    QSize frame = window->frameGeometry().size();
+    if (frame == window->size())
+        frame += QSize(2 * borderAllowance, titleBarAllowance + borderAllowance);
+    window->move(fitInside(wanted, frame, screen->availableGeometry()));
 }
 
 } // namespace tallowin
