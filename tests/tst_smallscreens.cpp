@@ -43,7 +43,11 @@ private:
     }
     static QString place(const QRect &frame)
     {
-        return QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height());
     }
 };
 
@@ -60,7 +64,8 @@ void TstSmallScreens::fitInside_data()
     QTest::newRow("above the top panel: moved down") << QPoint(10, -21) << window << QPoint(10, 27);
     QTest::newRow("left of the screen: moved right") << QPoint(-30, 40) << window << QPoint(0, 40);
     QTest::newRow("taller than the screen: top") << QPoint(100, -21) << QSize(300, 600) << QPoint(100, 27);
-    QTest::newRow("larger than the screen: top left") << QPoint(-50, -21) << QSize(1000, 600) << QPoint(0, 27);
+    QTest::newRow("larger than the screen: top left")
+        << QPoint(-50, -21) << QSize(1000, 600) << QPoint(0, 27);
     QTest::newRow("exactly the screen's size") << QPoint(3, 30) << QSize(910, 485) << QPoint(0, 27);
 }
 
@@ -81,7 +86,8 @@ void TstSmallScreens::initTestCase()
     const QStringList asked = qEnvironmentVariable("TALLOWIN_SCREEN").split(QLatin1Char('x'));
     QCOMPARE(asked.size(), 2);
     // A logical size in whole pixels comes back to within a pixel of the one asked for.
-    QVERIFY2(qAbs(physical.width() - asked[0].toInt()) <= 1 && qAbs(physical.height() - asked[1].toInt()) <= 1,
+    QVERIFY2(
+        qAbs(physical.width() - asked[0].toInt()) <= 1 && qAbs(physical.height() - asked[1].toInt()) <= 1,
         qPrintable(QStringLiteral("%1x%2").arg(physical.width()).arg(physical.height())));
     QVERIFY(screen->devicePixelRatio() > 1);
 }
@@ -125,7 +131,8 @@ void TstSmallScreens::drillKeepsItsPlaceWhereItFits()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.pos().x(), drill::TForm1::StartPosition.x());
     QVERIFY2(available().contains(form.frameGeometry()), qPrintable(place(form.frameGeometry())));
-    QVERIFY2(available().bottom() - form.frameGeometry().bottom() <= 40, qPrintable(place(form.frameGeometry())));
+    QVERIFY2(
+        available().bottom() - form.frameGeometry().bottom() <= 40, qPrintable(place(form.frameGeometry())));
 }
 
 QTEST_MAIN(TstSmallScreens)
