@@ -15,9 +15,10 @@ GameProgram::GameProgram(ProgramContext &context)
     // The settings window reads the stored settings before the table window exists.
     m_form2 = std::make_unique<TForm2>(context, m_windows);
     m_windows.Form2 = m_form2.get();
-    // Each window is its owner's child, so that compositors that place a dialog over the
-    // window it belongs to (Wayland's transient parent) know which one that is.
-    m_form1 = std::make_unique<TForm1>(context, m_windows, m_form2.get());
+    // The table window stands alone: the settings window hides while it is up. The
+    // dialogs are children of the window they open over, so that compositors that place
+    // a dialog over its window (Wayland's transient parent) know which one that is.
+    m_form1 = std::make_unique<TForm1>(context, m_windows);
     m_windows.Form1 = m_form1.get();
     m_form3 = std::make_unique<TForm3>(m_form2.get(), m_form2.get());
     m_windows.Form3 = m_form3.get();

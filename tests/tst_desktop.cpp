@@ -12,6 +12,7 @@
 #include "OptionsDialog.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
+#include "RadioGroup.h"
 #include "Random.h"
 #include "SettingsWindow.h"
 #include "TableWindow.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -204,6 +206,7 @@ class TstDesktop : public QObject
 private Q_SLOTS:
     void initTestCase();
     void gameWrongChoiceIsHeard();
+    void drillWrongAnswerIsHeard_data();
     void drillWrongAnswerIsHeard();
     void withoutASoundServerPlayGoesOn_data();
     void withoutASoundServerPlayGoesOn();
@@ -265,10 +268,18 @@ void TstDesktop::gameWrongChoiceIsHeard()
     QTRY_VERIFY_WITH_TIMEOUT(sound.peak() > heard, 5000);
 }
 
-// The drill beeps on a wrong typed answer as well as showing the right one, and stays
-// silent on a right one.
+void TstDesktop::drillWrongAnswerIsHeard_data()
+{
+    QTest::addColumn<bool>("choices");
+    QTest::newRow("typed") << false;
+    QTest::newRow("chosen") << true;
+}
+
+// The drill beeps on a wrong answer, typed or chosen, as well as showing the right one,
+// and stays silent on a right one.
 void TstDesktop::drillWrongAnswerIsHeard()
 {
+    QFETCH(bool, choices);
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         QSKIP("pulseaudio is not installed");
     SoundServer sound;
@@ -277,24 +288,40 @@ void TstDesktop::drillWrongAnswerIsHeard()
 
     RealBellPlatform platform;
     TempSettings temp;
+    temp.writeUserFile(QByteArray("[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n\"multc\"=dword:0000000")
+        + (choices ? "1" : "0") + "\n");
     Random random;
     drill::TForm1 form(ProgramContext {platform, random, temp.paths()});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const auto answer = [&form](const QString &right, const QString &typed) {
-        form.Questions.Answer = right;
-        QTest::keyClicks(&form, typed);
+    QCOMPARE(form.StaticText1->isVisible(), !choices);
+    // Answers the question on show, rightly or not, as the player would.
+    const auto answer = [&form, choices](bool right) {
+        if (choices) {
+            const QStringList items = form.RadioGroup1->items();
+            for (int i = 0; i < items.size(); ++i) {
+                if ((items[i] == form.Questions.Answer) == right) {
+                    QTest::mouseClick(form.RadioGroup1->button(i), Qt::LeftButton);
+                    break;
+                }
+            }
+        } else {
+            form.Questions.Answer = QStringLiteral("47");
+            QTest::keyClicks(&form, right ? QStringLiteral("47") : QStringLiteral("4"));
+        }
         QTest::mouseClick(form.Button1, Qt::LeftButton);
     };
 
     sound.startRecording();
-    answer(QStringLiteral("47"), QStringLiteral("47"));
+    answer(true);
     QCOMPARE(form.Label7->text(), QStringLiteral("1")); // counted right
     QTest::qWait(listenMsecs);
     QVERIFY2(sound.peak() < 0.001, qPrintable(QString::number(sound.peak())));
 
-    answer(QStringLiteral("47"), QStringLiteral("4"));
-    QCOMPARE(platform.inner.messages, QStringList {QStringLiteral("The answer is 47")});
+    answer(false);
+    QCOMPARE(form.Label9->text(), QStringLiteral("1")); // counted wrong
+    QCOMPARE(platform.inner.messages.size(), 1);
+    QVERIFY(platform.inner.messages[0].startsWith(QStringLiteral("The answer is ")));
     QTRY_VERIFY_WITH_TIMEOUT(sound.peak() > heard, 5000);
 }
 
@@ -369,7 +396,7 @@ void TstDesktop::dialogsBelongToTheirWindow()
             game::playToWin(table);
         });
         game.platform.showModal(table);
-        QCOMPARE(tableOwner, settings->windowHandle());
+        QCOMPARE(tableOwner, nullptr); // the settings window is hidden meanwhile
         QCOMPARE(aboutOwner, table->windowHandle());
         QCOMPARE(winOwner, table->windowHandle());
     }
