@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Both programs on the parts of a player's Wayland desktop: a compositor (started by
-// tests/weston-session) and a PulseAudio server with a null sink, started here and
-// recorded through its monitor.
+// Both programs on the parts of a player's desktop: a Wayland compositor (started by
+// tests/weston-session) or an X server (xvfb-run), and a PulseAudio server with a null
+// sink, started here and recorded through its monitor.
 #include "DrillWindow.h"
 #include "GameFixture.h"
 #include "GameProgram.h"
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -205,6 +206,7 @@ class TstDesktop : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void bellPath();
     void gameWrongChoiceIsHeard();
     void drillWrongAnswerIsHeard_data();
     void drillWrongAnswerIsHeard();
@@ -219,9 +221,36 @@ private:
 
 void TstDesktop::initTestCase()
 {
-    if (!isWayland())
-        QSKIP("runs as a Wayland client (tests/weston-session)");
-    QCOMPARE(QtPlatform::bellFor(QGuiApplication::platformName()), QtPlatform::Bell::ThemeSound);
+    if (!isWayland() && QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("runs on a Wayland compositor (tests/weston-session) or an X server");
+}
+
+// Under X11 the X bell, which the desktop turns into its alert, and libcanberra never
+// loaded; under Wayland the sound theme's bell through libcanberra.
+void TstDesktop::bellPath()
+{
+    const auto canberraLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcanberra.so");
+    };
+    QVERIFY(!canberraLoaded());
+    usePulseServer(QStringLiteral("unix:/nonexistent/native"));
+    RealBellPlatform platform;
+    TempSettings temp;
+    Random random;
+    drill::TForm1 form(ProgramContext {platform, random, temp.paths()});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.Button1, Qt::LeftButton); // nothing typed: wrong
+    QCOMPARE(form.Label9->text(), QStringLiteral("1"));
+    QVERIFY(platform.real.themeBell().waitUntilHandedOver(5000));
+    if (isWayland()) {
+        QCOMPARE(QtPlatform::bellFor(QGuiApplication::platformName()), QtPlatform::Bell::ThemeSound);
+        QVERIFY(canberraLoaded());
+    } else {
+        QCOMPARE(QtPlatform::bellFor(QGuiApplication::platformName()), QtPlatform::Bell::XBell);
+        QVERIFY(!canberraLoaded());
+    }
 }
 
 void TstDesktop::usePulseServer(const QString &address)
@@ -235,6 +264,8 @@ void TstDesktop::usePulseServer(const QString &address)
 // a wrong one reaches the sound server.
 void TstDesktop::gameWrongChoiceIsHeard()
 {
+    if (!isWayland())
+        QSKIP("the X bell becomes a sound only on a desktop that plays it");
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         QSKIP("pulseaudio is not installed");
     SoundServer sound;
@@ -280,6 +311,8 @@ void TstDesktop::drillWrongAnswerIsHeard_data()
 void TstDesktop::drillWrongAnswerIsHeard()
 {
     QFETCH(bool, choices);
+    if (!isWayland())
+        QSKIP("the X bell becomes a sound only on a desktop that plays it");
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         QSKIP("pulseaudio is not installed");
     SoundServer sound;
@@ -337,6 +370,8 @@ void TstDesktop::withoutASoundServerPlayGoesOn_data()
 void TstDesktop::withoutASoundServerPlayGoesOn()
 {
     QFETCH(bool, hung);
+    if (!isWayland())
+        QSKIP("the X bell never waits on a sound server");
     QTemporaryDir dir;
     const QString socket = dir.filePath(QStringLiteral("native"));
     std::unique_ptr<SilentServer> silent;
