@@ -53,6 +53,13 @@ class SoundServer
 public:
     SoundServer()
     {
+        // A desktop whose window manager sounds the X bell needs the server before the
+        // test starts: tests/mutter-session starts it and names it here.
+        m_address = qEnvironmentVariable("TALLOWIN_TEST_PULSE_SERVER");
+        if (!m_address.isEmpty()) {
+            m_running = true;
+            return;
+        }
         const QString socket = m_dir.filePath(QStringLiteral("native"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), m_dir.path());
@@ -77,6 +84,8 @@ public:
     ~SoundServer()
     {
         stopRecording();
+        if (m_server.state() == QProcess::NotRunning)
+            return;
         m_server.terminate();
         if (!m_server.waitForFinished(5000))
             m_server.kill();
@@ -199,6 +208,12 @@ bool isWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// Under GNOME's window manager the X bell reaches the sound server that it was given.
+bool desktopSoundsTheXBell()
+{
+    return !qEnvironmentVariableIsEmpty("TALLOWIN_TEST_PULSE_SERVER");
+}
+
 } // namespace
 
 class TstDesktop : public QObject
@@ -241,9 +256,19 @@ void TstDesktop::bellPath()
     drill::TForm1 form(ProgramContext {platform, random, temp.paths()});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    std::unique_ptr<SoundServer> sound;
+    if (desktopSoundsTheXBell()) {
+        sound = std::make_unique<SoundServer>();
+        sound->startRecording();
+    }
     QTest::mouseClick(form.Button1, Qt::LeftButton); // nothing typed: wrong
     QCOMPARE(form.Label9->text(), QStringLiteral("1"));
     QVERIFY(platform.real.themeBell().waitUntilHandedOver(5000));
+    if (sound && !isWayland()) {
+        // The window manager's bell, and let it end before the next test listens.
+        QTRY_VERIFY_WITH_TIMEOUT(sound->peak() > heard, 5000);
+        QTest::qWait(listenMsecs);
+    }
     if (isWayland()) {
         QCOMPARE(QtPlatform::bellFor(QGuiApplication::platformName()), QtPlatform::Bell::ThemeSound);
         QVERIFY(canberraLoaded());
@@ -264,7 +289,7 @@ void TstDesktop::usePulseServer(const QString &address)
 // a wrong one reaches the sound server.
 void TstDesktop::gameWrongChoiceIsHeard()
 {
-    if (!isWayland())
+    if (!isWayland() && !desktopSoundsTheXBell())
         QSKIP("the X bell becomes a sound only on a desktop that plays it");
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         QSKIP("pulseaudio is not installed");
@@ -311,7 +336,7 @@ void TstDesktop::drillWrongAnswerIsHeard_data()
 void TstDesktop::drillWrongAnswerIsHeard()
 {
     QFETCH(bool, choices);
-    if (!isWayland())
+    if (!isWayland() && !desktopSoundsTheXBell())
         QSKIP("the X bell becomes a sound only on a desktop that plays it");
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         QSKIP("pulseaudio is not installed");
