@@ -87,6 +87,8 @@ private Q_SLOTS:
     void drillCheckAnswer();
     void drillSettingsLoad();
     void drillSettingsSave();
+    void beep_data();
+    void beep();
 
 private:
     QTemporaryDir m_dir;
@@ -230,6 +232,28 @@ void BenchHandlers::drillSettingsSave()
     QBENCHMARK {
         settings.TimeLimit = settings.TimeLimit == 30 ? 31 : 30; // a real change each time
         drill::SaveSettings(settings, paths());
+    }
+}
+
+void BenchHandlers::beep_data()
+{
+    QTest::addColumn<bool>("themeSound");
+    QTest::newRow("X bell") << false;
+    QTest::newRow("sound theme's bell (Wayland)") << true;
+}
+
+// What a wrong answer's beep costs the handler: under X11 a request to the X server,
+// under Wayland the hand-over to the sound thread (with or without a sound server to
+// play it, the handler never waits for it).
+void BenchHandlers::beep()
+{
+    QFETCH(bool, themeSound);
+    QtPlatform platform(QStringLiteral("bench"));
+    QBENCHMARK {
+        if (themeSound)
+            platform.themeBell().play();
+        else
+            platform.beep(); // the bench runs under X11
     }
 }
 

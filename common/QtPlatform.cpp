@@ -17,15 +17,36 @@
 
 namespace tallowin {
 
+QtPlatform::QtPlatform(QString title)
+    : m_title(std::move(title)), m_themeBell(QStringLiteral("bell"), QCoreApplication::applicationName())
+{
+}
+
+QtPlatform::~QtPlatform() = default;
+
 void QtPlatform::message(QWidget *owner, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok, owner);
     box.exec();
 }
 
+QtPlatform::Bell QtPlatform::bellFor(const QString &platformName)
+{
+    if (platformName == QLatin1String("xcb"))
+        return Bell::XBell;
+    // Qt's Wayland plugin rings no bell before 6.9, and there only on compositors with
+    // the system bell protocol; the sound theme's bell is what the desktops play.
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return Bell::ThemeSound;
+    return Bell::QtDefault;
+}
+
 void QtPlatform::beep()
 {
-    QApplication::beep();
+    if (bellFor(QGuiApplication::platformName()) == Bell::ThemeSound)
+        m_themeBell.play();
+    else
+        QApplication::beep();
 }
 
 bool QtPlatform::openWithDesktop(QWidget *, const QString &path)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "EventSound.h"
 #include "Platform.h"
 
 namespace tallowin {
@@ -10,7 +11,8 @@ namespace tallowin {
 class QtPlatform final : public Platform
 {
 public:
-    explicit QtPlatform(QString title) : m_title(std::move(title)) { }
+    explicit QtPlatform(QString title);
+    ~QtPlatform() override;
 
     QString title() const override { return m_title; }
     void message(QWidget *owner, const QString &text) override;
@@ -22,8 +24,20 @@ public:
     int showModal(QDialog *window) override;
     Timer *createTimer(QObject *parent) override;
 
+    // How beep() reaches the player on the platform the program runs on.
+    enum class Bell {
+        XBell, // the display server's bell, which the desktop turns into its alert
+        ThemeSound, // the sound theme's "bell" through the sound server
+        QtDefault, // whatever Qt does on this platform
+    };
+    static Bell bellFor(const QString &platformName);
+
+    // For tests: the sound that stands in for the bell where Qt has none.
+    EventSound &themeBell() { return m_themeBell; }
+
 private:
     QString m_title;
+    EventSound m_themeBell;
 };
 
 } // namespace tallowin

@@ -13,6 +13,7 @@
 #include "QuestionArea.h"
 #include "RadioGroup.h"
 #include "Random.h"
+#include "ScreenFit.h"
 #include "SettingsStorage.h"
 #include "SpokenText.h"
 #include "Timer.h"
@@ -96,7 +97,7 @@ TForm1::TForm1(const ProgramContext &context, QWidget *parent)
     setFont(timesFont(textPixels));
     fill(this, windowColour);
     setFixedSize(ClientWidth, ClientHeight);
-    move(StartPosition);
+    moveInsideScreen(this, StartPosition);
     buildControls();
     FormCreate();
 }

@@ -15,11 +15,14 @@ GameProgram::GameProgram(ProgramContext &context)
     // The settings window reads the stored settings before the table window exists.
     m_form2 = std::make_unique<TForm2>(context, m_windows);
     m_windows.Form2 = m_form2.get();
+    // The table window stands alone: the settings window hides while it is up. The
+    // dialogs are children of the window they open over, so that compositors that place
+    // a dialog over its window (Wayland's transient parent) know which one that is.
     m_form1 = std::make_unique<TForm1>(context, m_windows);
     m_windows.Form1 = m_form1.get();
-    m_form3 = std::make_unique<TForm3>(m_form2.get());
+    m_form3 = std::make_unique<TForm3>(m_form2.get(), m_form2.get());
     m_windows.Form3 = m_form3.get();
-    m_form4 = std::make_unique<TForm4>(m_form2.get());
+    m_form4 = std::make_unique<TForm4>(m_form2.get(), m_form1.get());
     m_windows.Form4 = m_form4.get();
     // The win dialog's choice is the table window's to act on and the settings
     // window's to read.

@@ -344,6 +344,7 @@ void TForm2::Help1Click()
 
 void TForm2::About1Click()
 {
+    m_windows.Form3->setParent(this, m_windows.Form3->windowFlags());
     m_context.platform.showModal(m_windows.Form3);
 }
 

@@ -247,6 +247,8 @@ void TForm1::Help1Click()
 
 void TForm1::Exit1Click()
 {
+    // The About window belongs to whichever window it was opened from.
+    m_windows.Form3->setParent(this, m_windows.Form3->windowFlags());
     m_context.platform.showModal(m_windows.Form3);
 }
 

@@ -3,6 +3,8 @@
 
 #include "WindowLook.h"
 
+#include "ScreenFit.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -70,13 +72,13 @@ void centreOnDesktop(QWidget *window)
         return;
     const QRect desktop = screen->availableGeometry();
     const QSize frame = window->frameGeometry().size();
-    window->move(desktop.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    moveInsideScreen(window, desktop.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 void centreOver(QWidget *window, const QWidget *over)
 {
     const QSize frame = window->frameGeometry().size();
-    window->move(over->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    moveInsideScreen(window, over->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 } // namespace tallowin::game

@@ -52,6 +52,8 @@ void activate(QWidget *window)
 {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // A dialog shares its parent's activation, so that only this says it has the keys.
+    QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 
 // Every control that takes the keyboard focus in window has a name to speak.
