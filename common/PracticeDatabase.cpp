@@ -60,17 +60,15 @@ const char *const schema[] = {
     " kind INTEGER NOT NULL, numbers TEXT NOT NULL, hidden_number INTEGER NOT NULL,"
     " hidden_position INTEGER NOT NULL, hidden_count INTEGER NOT NULL, choices INTEGER NOT NULL,"
     " answer TEXT NOT NULL, given TEXT NOT NULL, outcome INTEGER NOT NULL, seconds REAL NOT NULL)",
-    // The progress program's sums read these indexes alone, never the table.
-    "CREATE INDEX IF NOT EXISTS drill_answers_by_day ON drill_answers (day, kind, outcome, seconds)",
-    "CREATE INDEX IF NOT EXISTS drill_answers_by_place"
-    " ON drill_answers (kind, hidden_number, hidden_position, outcome, seconds)",
+    // The progress program's sums over recent days read these indexes alone, never the table.
+    "CREATE INDEX IF NOT EXISTS drill_answers_by_day"
+    " ON drill_answers (day, kind, hidden_number, hidden_position, outcome, seconds)",
     "CREATE TABLE IF NOT EXISTS table_choices (at INTEGER NOT NULL, day INTEGER NOT NULL,"
     " game_started INTEGER NOT NULL, operation INTEGER NOT NULL, target INTEGER NOT NULL,"
     " top_number INTEGER NOT NULL, left_number INTEGER NOT NULL, outcome INTEGER NOT NULL,"
     " seconds REAL NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS table_choices_by_day ON table_choices (day, operation, outcome, seconds)",
-    "CREATE INDEX IF NOT EXISTS table_choices_by_cell"
-    " ON table_choices (operation, top_number, left_number, outcome, seconds)",
+    "CREATE INDEX IF NOT EXISTS table_choices_by_day"
+    " ON table_choices (day, operation, top_number, left_number, outcome, seconds)",
     "CREATE TABLE IF NOT EXISTS table_games (at INTEGER NOT NULL, day INTEGER NOT NULL,"
     " started INTEGER NOT NULL, operation INTEGER NOT NULL, tops TEXT NOT NULL, lefts TEXT NOT NULL,"
     " won INTEGER NOT NULL, seconds REAL NOT NULL)",

@@ -23,6 +23,13 @@ void QtPlatform::message(QWidget *owner, const QString &text)
     box.exec();
 }
 
+bool QtPlatform::ask(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, m_title, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtPlatform::beep()
 {
     QApplication::beep();
