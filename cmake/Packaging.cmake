@@ -132,7 +132,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Qt libraries come from the shared-library scan; the platform plugins (without which
 # no window opens), the fonts standing in for Times New Roman and a sans-serif font for the
 # menus and message boxes, which take the desktop's font, are not libraries.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation2, fonts-dejavu-core")
 # The programs hand the help file to the desktop, which needs a CHM viewer to show it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm | kchmviewer, xdg-utils")
 # An administrator may edit the machine-wide file; an upgrade must not overwrite it silently.
