@@ -4,6 +4,7 @@
 // Times the handlers a player waits on. Run by bench/run, which prints the medians.
 #include "DrillWindow.h"
 #include "GameProgram.h"
+#include "PracticeDatabase.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
 #include "Random.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void drillNextQuestion_data();
     void drillNextQuestion();
     void drillCheckAnswer();
+    void drillCheckAnswerRecorded();
+    void gameJudgedChoiceRecorded();
     void drillSettingsLoad();
     void drillSettingsSave();
 
@@ -212,6 +215,40 @@ void BenchHandlers::drillCheckAnswer()
         painted.paintPending();
     }
     QVERIFY(painted.count() > 0);
+}
+
+// The same with every answer written to a record of practice, as the programs run.
+void BenchHandlers::drillCheckAnswerRecorded()
+{
+    QuietPlatform platform;
+    Random random;
+    PracticeDatabase record(m_dir.filePath(QStringLiteral("drill.sqlite")), paths());
+    drill::TForm1 form(ProgramContext {platform, random, paths(), &record});
+    RepaintCounter painted(form);
+    form.CheckAnswer(); // opens the record, once per run of a program
+    QBENCHMARK {
+        form.CheckAnswer();
+        painted.paintPending();
+    }
+    QCOMPARE(record.waiting(), 0);
+}
+
+void BenchHandlers::gameJudgedChoiceRecorded()
+{
+    BigTable game(paths());
+    PracticeDatabase record(m_dir.filePath(QStringLiteral("game.sqlite")), paths());
+    game.context.record = &record;
+    game::TForm1 *table = game.program.windows().Form1;
+    QImage canvas(table->StringGrid1->size(), QImage::Format_ARGB32_Premultiplied);
+    table->StringGrid1SelectCell(1, 1);
+    QBENCHMARK {
+        int column = 1;
+        while (table->Game.Values[column - 1][0] == table->Game.Target)
+            ++column;
+        table->StringGrid1SelectCell(column, 1);
+        table->StringGrid1->render(&canvas);
+    }
+    QCOMPARE(record.waiting(), 0);
 }
 
 void BenchHandlers::drillSettingsLoad()

@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "ProgressCharts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
