@@ -18,6 +18,7 @@ constexpr int axisRoom = 44; // left of the plot, for the scale
 constexpr int labelRoom = 20; // under the plot, for the day or week names
 constexpr int legendRoom = 20;
 constexpr int minimumCell = 34;
+constexpr int scaleRoom = 10; // above the plot, for the half of the top value's label
 
 int titleHeight(const QWidget *widget)
 {
@@ -113,8 +114,8 @@ void BarChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     drawTitle(painter, this, m_title);
-    const QRect plot(axisRoom, titleHeight(this), width() - axisRoom - margin,
-        height() - titleHeight(this) - labelRoom - margin);
+    const QRect plot(axisRoom, titleHeight(this) + scaleRoom, width() - axisRoom - margin,
+        height() - titleHeight(this) - scaleRoom - labelRoom - margin);
     int top = 1;
     for (const Bar &bar : std::as_const(m_bars)) {
         int sum = 0;
@@ -175,8 +176,8 @@ void LineChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     drawTitle(painter, this, m_title);
-    const QRect plot(axisRoom, titleHeight(this), width() - axisRoom - margin,
-        height() - titleHeight(this) - labelRoom - legendRoom - margin);
+    const QRect plot(axisRoom, titleHeight(this) + scaleRoom, width() - axisRoom - margin,
+        height() - titleHeight(this) - scaleRoom - labelRoom - legendRoom - margin);
     drawScale(painter, this, plot, m_top, m_percent);
     const int weeks = int(m_weekLabels.size());
     if (weeks == 0)

@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <QVariant>
 
 #include <algorithm>
@@ -60,9 +61,9 @@ const char *const outcomeNames[] = {"right", "wrong", "timed out"};
 
 QString isoTime(qint64 msecs)
 {
-    return QDateTime::fromMSecsSinceEpoch(msecs)
-        .toOffsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecs).offsetFromUtc())
-        .toString(Qt::ISODateWithMs);
+    // In the computer's time zone, with its offset from UTC, so that a reader elsewhere
+    // gets the same moment.
+    return QDateTime::fromMSecsSinceEpoch(msecs, QTimeZone::systemTimeZone()).toString(Qt::ISODateWithMs);
 }
 
 // A CSV field: quoted when it holds a separator, a quote or a line break.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DarkScheme.h"
 #include "DrillWindow.h"
 #include "GameFixture.h"
 #include "PracticeDatabase.h"
@@ -11,12 +12,14 @@
 #include "TableWindow.h"
 #include "TestPlatform.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -70,6 +73,7 @@ public:
             m_drill.addBindValue(value);
         m_drill.exec();
     }
+    bool exec(const QString &sql) { return QSqlQuery(m_db).exec(sql); }
     void choice(qint64 at, int operation, int top, int left, int outcome, double seconds)
     {
         const int target = operation == 1 ? top * left : top + left;
@@ -152,6 +156,7 @@ private Q_SLOTS:
     void weekOfPlayShowsTheMostMissedFact();
     void chartsFromAKnownRecord();
     void emptyRecord();
+    void readableOnADarkScheme();
     void exportReadBackByACsvParser();
     void clearAskedTwice_data();
     void clearAskedTwice();
@@ -248,6 +253,40 @@ void TstProgress::chartsFromAKnownRecord()
     QCOMPARE(window.DayChart->accessibleDescription().count(QLatin1Char(';')), 1);
 }
 
+// On a dark desktop the charts' texts take its light text colour on its dark face, and
+// the tables keep their own pale-to-dark scale, the hardest fact still the darkest.
+void TstProgress::readableOnADarkScheme()
+{
+    {
+        RecordMaker maker(file());
+        for (int i = 0; i < 4; ++i)
+            maker.choice(monday + i * 1000, 1, 3, 9, 1, 2);
+        maker.choice(monday, 1, 6, 6, 0, 9);
+        maker.drill(monday, 2, 4, 1, 0, 3);
+    }
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    TestPlatform desktop;
+    ProgressWindow window(desktop, file());
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage days = window.DayChart->grab().toImage();
+    const qreal ratio = days.devicePixelRatio();
+    int lightPixels = 0;
+    for (int y = 0; y < int(window.DayChart->fontMetrics().height() * ratio); ++y) {
+        for (int x = 0; x < int(200 * ratio); ++x)
+            lightPixels += days.pixelColor(x, y).lightness() > 170 ? 1 : 0;
+    }
+    const bool darkFace = days.pixelColor(days.width() - 2, 1).lightness() < 100;
+    window.Tabs->setCurrentIndex(2);
+    const QPoint darkest = darkestCell(window.MultiplicationGrid);
+    QApplication::setPalette(before);
+    QVERIFY(darkFace);
+    QVERIFY2(lightPixels > 20, "the title is not drawn in the light text colour");
+    QCOMPARE(darkest, QPoint(3, 9));
+}
+
 void TstProgress::emptyRecord()
 {
     TestPlatform desktop;
@@ -281,6 +320,11 @@ void TstProgress::exportReadBackByACsvParser()
         return rows.at(row).at(rows.at(0).indexOf(QLatin1String(name)));
     };
     QCOMPARE(QDateTime::fromString(column(1, "time"), Qt::ISODateWithMs).toMSecsSinceEpoch(), at);
+    // The offset from UTC is part of every time, so the moment is plain anywhere.
+    QVERIFY2(QRegularExpression(QStringLiteral("T\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(Z|[+-]\\d\\d:\\d\\d)$"))
+                 .match(column(1, "time"))
+                 .hasMatch(),
+        qPrintable(column(1, "time")));
     QCOMPARE(column(1, "kind"), QStringLiteral("multiplication"));
     QCOMPARE(column(1, "given"), QStringLiteral("7,\"x\""));
     QCOMPARE(column(1, "outcome"), QStringLiteral("wrong"));
@@ -329,11 +373,22 @@ void TstProgress::millionAnswersReadThroughTheIndex()
 {
     {
         RecordMaker maker(file());
+        // Made by SQLite itself: a row a call would take longer than the check.
         const qint64 start = monday - 3650LL * 86400000;
-        for (int i = 0; i < 1000000; ++i)
-            maker.drill(start + qint64(i) * 315360, i % 4, i % 3, i % 2, i % 5 == 0 ? 1 : 0, 3);
-        for (int i = 0; i < 50000; ++i)
-            maker.choice(monday - qint64(i) * 600000, 1, 1 + i % 10, 1 + i / 10 % 10, i % 7 == 0 ? 1 : 0, 4);
+        const QString day
+            = QStringLiteral("CAST(julianday(date(at / 1000, 'unixepoch', 'localtime')) + 0.5 AS INTEGER)");
+        QVERIFY(maker.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999)"
+                           " INSERT INTO drill_answers SELECT at, %1, i % 4, '12 30 42', i % 3, i % 2, 1, 0,"
+                           " '4', '4', i % 5 = 0, 3 FROM (SELECT i, %2 + i * 315360 AS at FROM n)")
+                .arg(day)
+                .arg(start)));
+        QVERIFY(maker.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999)"
+                           " INSERT INTO table_choices SELECT at, %1, at, 1, 0, 1 + i % 10, 1 + i / 10 % 10,"
+                           " i % 7 = 0, 4 FROM (SELECT i, %2 - i * 600000 AS at FROM n)")
+                .arg(day)
+                .arg(monday)));
     }
     for (const QString &sql :
         {QStringLiteral("SELECT day, kind, hidden_number, hidden_position, count(*),"
@@ -355,6 +410,8 @@ void TstProgress::millionAnswersReadThroughTheIndex()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     qInfo("A million answers shown in %lld ms", taken.elapsed());
+    QCOMPARE(recordRows(file(), QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QStringLiteral("1000000")});
     QVERIFY(window.HardestList->topLevelItemCount() > 0);
     QCOMPARE(window.WeekChart->accessibleDescription().count(QLatin1Char(';')), 25); // 26 weeks
 }
