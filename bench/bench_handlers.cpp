@@ -88,6 +88,8 @@ private Q_SLOTS:
     void drillCheckAnswer();
     void drillCheckAnswerRecorded();
     void gameJudgedChoiceRecorded();
+    void recordOneRow_data();
+    void recordOneRow();
     void drillSettingsLoad();
     void drillSettingsSave();
 
@@ -247,6 +249,31 @@ void BenchHandlers::gameJudgedChoiceRecorded()
             ++column;
         table->StringGrid1SelectCell(column, 1);
         table->StringGrid1->render(&canvas);
+    }
+    QCOMPARE(record.waiting(), 0);
+}
+
+void BenchHandlers::recordOneRow_data()
+{
+    QTest::addColumn<bool>("drill");
+    QTest::newRow("drill answer") << true;
+    QTest::newRow("table choice") << false;
+}
+
+// What recording adds to a handler: one row written to the record of practice.
+void BenchHandlers::recordOneRow()
+{
+    QFETCH(bool, drill);
+    PracticeDatabase record(m_dir.filePath(QStringLiteral("rows.sqlite")), paths());
+    DrillAnswer answer {1765800000000, 2, {47, 36, 282, 141, 1692}, 4, 2, 2, false, QStringLiteral("69"),
+        QStringLiteral("96"), AnswerOutcome::Wrong, 4.5};
+    TableChoice choice {1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5};
+    record.addDrillAnswer(answer); // opens the record, once per run of a program
+    QBENCHMARK {
+        if (drill)
+            record.addDrillAnswer(answer);
+        else
+            record.addTableChoice(choice);
     }
     QCOMPARE(record.waiting(), 0);
 }
