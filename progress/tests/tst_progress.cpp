@@ -11,6 +11,7 @@
 #include "TableGrid.h"
 #include "TableWindow.h"
 #include "TestPlatform.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -156,6 +157,8 @@ private Q_SLOTS:
     void weekOfPlayShowsTheMostMissedFact();
     void chartsFromAKnownRecord();
     void emptyRecord();
+    void shownInEveryLanguage_data();
+    void shownInEveryLanguage();
     void readableOnADarkScheme();
     void exportReadBackByACsvParser();
     void clearAskedTwice_data();
@@ -285,6 +288,40 @@ void TstProgress::readableOnADarkScheme()
     QVERIFY(darkFace);
     QVERIFY2(lightPixels > 20, "the title is not drawn in the light text colour");
     QCOMPARE(darkest, QPoint(3, 9));
+}
+
+void TstProgress::shownInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("daysTab");
+    QTest::addColumn<QString>("summaryStart");
+    QTest::newRow("de") << "de" << "Tage und Wochen" << "Antworten vom";
+    QTest::newRow("fr") << "fr" << "Jours et semaines" << "Réponses du";
+    QTest::newRow("es") << "es" << "Días y semanas" << "Respuestas del";
+    QTest::newRow("pt_BR") << "pt_BR" << "Dias e semanas" << "Respostas de";
+    QTest::newRow("it") << "it" << "Giorni e settimane" << "Risposte dal";
+    QTest::newRow("nl") << "nl" << "Dagen en weken" << "Antwoorden van";
+}
+
+// The window and what it writes into its charts come in the player's language.
+void TstProgress::shownInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, daysTab);
+    QFETCH(QString, summaryStart);
+    {
+        RecordMaker maker(file());
+        for (int i = 0; i < 3; ++i)
+            maker.drill(monday, 3, 1, 0, 1, 6);
+    }
+    Translations translations(QStringLiteral(TALLOWIN_QM_FOLDER));
+    QVERIFY(translations.use(language));
+    TestPlatform desktop;
+    ProgressWindow window(desktop, file());
+    QCOMPARE(window.Tabs->tabText(0), daysTab);
+    QVERIFY2(window.Summary->text().startsWith(summaryStart), qPrintable(window.Summary->text()));
+    QVERIFY(window.windowTitle() != QStringLiteral("Tallowin progress"));
+    QVERIFY(window.HardestList->topLevelItem(0)->text(1) != QStringLiteral("quotient, one digit"));
 }
 
 void TstProgress::emptyRecord()
