@@ -4,6 +4,7 @@
 // Times the handlers a player waits on. Run by bench/run, which prints the medians.
 #include "DrillWindow.h"
 #include "GameProgram.h"
+#include "PracticeDatabase.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
 #include "Random.h"
@@ -85,6 +86,10 @@ private Q_SLOTS:
     void drillNextQuestion_data();
     void drillNextQuestion();
     void drillCheckAnswer();
+    void drillCheckAnswerRecorded();
+    void gameJudgedChoiceRecorded();
+    void recordOneRow_data();
+    void recordOneRow();
     void drillSettingsLoad();
     void drillSettingsSave();
     void beep_data();
@@ -214,6 +219,65 @@ void BenchHandlers::drillCheckAnswer()
         painted.paintPending();
     }
     QVERIFY(painted.count() > 0);
+}
+
+// The same with every answer written to a record of practice, as the programs run.
+void BenchHandlers::drillCheckAnswerRecorded()
+{
+    QuietPlatform platform;
+    Random random;
+    PracticeDatabase record(m_dir.filePath(QStringLiteral("drill.sqlite")), paths());
+    drill::TForm1 form(ProgramContext {platform, random, paths(), &record});
+    RepaintCounter painted(form);
+    form.CheckAnswer(); // opens the record, once per run of a program
+    QBENCHMARK {
+        form.CheckAnswer();
+        painted.paintPending();
+    }
+    QCOMPARE(record.waiting(), 0);
+}
+
+void BenchHandlers::gameJudgedChoiceRecorded()
+{
+    BigTable game(paths());
+    PracticeDatabase record(m_dir.filePath(QStringLiteral("game.sqlite")), paths());
+    game.context.record = &record;
+    game::TForm1 *table = game.program.windows().Form1;
+    QImage canvas(table->StringGrid1->size(), QImage::Format_ARGB32_Premultiplied);
+    table->StringGrid1SelectCell(1, 1);
+    QBENCHMARK {
+        int column = 1;
+        while (table->Game.Values[column - 1][0] == table->Game.Target)
+            ++column;
+        table->StringGrid1SelectCell(column, 1);
+        table->StringGrid1->render(&canvas);
+    }
+    QCOMPARE(record.waiting(), 0);
+}
+
+void BenchHandlers::recordOneRow_data()
+{
+    QTest::addColumn<bool>("drill");
+    QTest::newRow("drill answer") << true;
+    QTest::newRow("table choice") << false;
+}
+
+// What recording adds to a handler: one row written to the record of practice.
+void BenchHandlers::recordOneRow()
+{
+    QFETCH(bool, drill);
+    PracticeDatabase record(m_dir.filePath(QStringLiteral("rows.sqlite")), paths());
+    DrillAnswer answer {1765800000000, 2, {47, 36, 282, 141, 1692}, 4, 2, 2, false, QStringLiteral("69"),
+        QStringLiteral("96"), AnswerOutcome::Wrong, 4.5};
+    TableChoice choice {1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5};
+    record.addDrillAnswer(answer); // opens the record, once per run of a program
+    QBENCHMARK {
+        if (drill)
+            record.addDrillAnswer(answer);
+        else
+            record.addTableChoice(choice);
+    }
+    QCOMPARE(record.waiting(), 0);
 }
 
 void BenchHandlers::drillSettingsLoad()

@@ -26,6 +26,14 @@ public:
     virtual QString title() const = 0;
     // A modal message box with the program's title and a single OK button.
     virtual void message(QWidget *owner, const QString &text) = 0;
+    // A modal question with the program's title and the buttons Yes and No, No the
+    // default; true only for Yes. A desktop that cannot ask answers No.
+    virtual bool ask(QWidget *owner, const QString &text)
+    {
+        Q_UNUSED(owner)
+        Q_UNUSED(text)
+        return false;
+    }
     // The system's default beep.
     virtual void beep() = 0;
     // Hands a file to the desktop's open action; false when no program on the desktop

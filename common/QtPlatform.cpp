@@ -30,6 +30,13 @@ void QtPlatform::message(QWidget *owner, const QString &text)
     box.exec();
 }
 
+bool QtPlatform::ask(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, m_title, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QtPlatform::Bell QtPlatform::bellFor(const QString &platformName)
 {
     if (platformName == QLatin1String("xcb"))

@@ -16,6 +16,7 @@ public:
 
     QString title() const override { return m_title; }
     void message(QWidget *owner, const QString &text) override;
+    bool ask(QWidget *owner, const QString &text) override;
     void beep() override;
     bool openWithDesktop(QWidget *owner, const QString &path) override;
     bool fileExists(const QString &path) const override;

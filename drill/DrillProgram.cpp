@@ -5,6 +5,7 @@
 
 #include "AppStyle.h"
 #include "DrillWindow.h"
+#include "PracticeDatabase.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
 #include "Random.h"
@@ -23,7 +24,10 @@ int runDrill(int &argc, char **argv)
     translations.useLanguageOf(QLocale::system().uiLanguages());
     QtPlatform platform(QStringLiteral("Tallowin"));
     Random random;
-    TForm1 window(ProgramContext {platform, random, SettingsPaths::standard()});
+    const SettingsPaths settingsPaths = SettingsPaths::standard();
+    // Opened by the first answer, not here: start-up does not wait for the file.
+    PracticeDatabase record(PracticeDatabase::standardFile(), settingsPaths);
+    TForm1 window(ProgramContext {platform, random, settingsPaths, &record});
     window.show();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "InfoWindow.h"
 #include "OptionsDialog.h"
 #include "Platform.h"
+#include "PracticeRecord.h"
 #include "ProgramContext.h"
 #include "QuestionArea.h"
 #include "RadioGroup.h"
@@ -90,7 +91,7 @@ TForm1::TForm1(const ProgramContext &context, QWidget *parent)
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Questions(context.random), m_platform(context.platform), m_random(context.random),
-      m_settingsPaths(context.settingsPaths)
+      m_settingsPaths(context.settingsPaths), m_record(context.record)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tallowin"));
@@ -256,6 +257,10 @@ void TForm1::NextQuestion()
 
 void TForm1::showQuestion(const Question &question)
 {
+    if (m_record) {
+        m_asked = question;
+        m_askedAt = m_platform.msecsSinceEpoch();
+    }
     Panel1->showQuestion(question);
     RadioGroup1->setCaption(Questions.Caption);
     RadioGroup1->setAccessibleName(SpokenText::choices(Questions.Mark));
@@ -312,7 +317,7 @@ void TForm1::FillChoices()
     RadioGroup1->setItemIndex(0);
 }
 
-void TForm1::CheckAnswer()
+void TForm1::CheckAnswer(bool timedOut)
 {
     bool right = false;
     if (Settings.MultipleChoice) {
@@ -321,6 +326,8 @@ void TForm1::CheckAnswer()
     } else {
         right = StaticText1->text() == Questions.Answer;
     }
+    if (m_record)
+        recordAnswer(right, timedOut);
     if (right) {
         ++RightCount;
     } else {
@@ -337,6 +344,27 @@ void TForm1::CheckAnswer()
     showScore();
 }
 
+void TForm1::recordAnswer(bool right, bool timedOut)
+{
+    DrillAnswer answer;
+    answer.msecsSinceEpoch = m_platform.msecsSinceEpoch();
+    answer.kind = int(m_asked.kind);
+    answer.numbers = m_asked.numbers;
+    answer.hiddenNumber = m_asked.hidden;
+    answer.hiddenPosition = Questions.MarkPos;
+    answer.hiddenCount = int(Questions.Mark.size());
+    answer.choices = Settings.MultipleChoice;
+    answer.answer = Questions.Answer;
+    if (Settings.MultipleChoice)
+        answer.given = RadioGroup1->items().value(RadioGroup1->itemIndex());
+    else
+        answer.given = StaticText1->text();
+    // An answer the countdown ended counts as timed out only when it was not right.
+    answer.outcome = right ? AnswerOutcome::Right : timedOut ? AnswerOutcome::TimedOut : AnswerOutcome::Wrong;
+    answer.seconds = double(answer.msecsSinceEpoch - m_askedAt) / 1000.0;
+    m_record->addDrillAnswer(answer);
+}
+
 void TForm1::Button1Click()
 {
     CheckAnswer();
@@ -351,7 +379,7 @@ void TForm1::Timer1Timer()
     showTimeLeft(TimeLeft);
     if (TimeLeft == 0) {
         Timer1->setEnabled(false);
-        CheckAnswer();
+        CheckAnswer(true);
         NextQuestion();
     }
 }

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace tallowin {
 class Platform;
+class PracticeRecord;
 class Timer;
 struct ProgramContext;
 } // namespace tallowin
@@ -81,8 +82,8 @@ public:
 
     // Shows a new question of a kind drawn from the kinds in use, with its countdown.
     void NextQuestion();
-    // Judges the current answer and shows the score.
-    void CheckAnswer();
+    // Judges the current answer and shows the score; timedOut when the countdown ended it.
+    void CheckAnswer(bool timedOut = false);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -102,10 +103,15 @@ private:
     void showTimeLeft(int seconds);
     void showScore();
     void buildControls();
+    void recordAnswer(bool right, bool timedOut);
 
     Platform &m_platform;
     Random &m_random;
     const SettingsPaths m_settingsPaths;
+    PracticeRecord *const m_record;
+    // The question on show and when it was asked, for the record of practice.
+    Question m_asked;
+    qint64 m_askedAt = 0;
 };
 
 } // namespace tallowin::drill

@@ -587,4 +587,233 @@ Button that ends the program</extracomment>
         <translation>Neue Einstellungen</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Plus-Tabelle</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Einmaleins</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>erste Zahl</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>zweite Zahl</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>erstes Teilprodukt</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>zweites Teilprodukt</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>Teiler</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>Dividend</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>erste Differenz</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Tallowin Fortschritt</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Tage und Wochen</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Richtig und Tempo</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Je dunkler eine Aufgabe, desto öfter war sie falsch und desto länger dauerte sie. Die Zahl im Feld sagt, wie oft es falsch gewählt wurde.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Versteckte Ziffern</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>Schwerste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Aufzeichnung löschen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Es wurde noch nichts geübt.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>Antworten vom %2 bis %3: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1: %2 Antworten</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Antworten pro Tag</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>Woche ab %1</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Antworten pro Woche</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1: %2 % richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1: %2 Sekunden pro Antwort</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Richtige Antworten pro Woche</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Sekunden pro Antwort und Woche</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1: %2-mal falsch</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>Nichts war falsch.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, eine Ziffer</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, ab Ziffer %2</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Aufzeichnung exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Die Aufzeichnung wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>Die Aufzeichnung konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>Die ganze Übungsaufzeichnung löschen? Sie kann nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>Bist du sicher? Alle Antworten aller Tage sind dann weg.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>Die Aufzeichnung konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
 </TS>

@@ -587,4 +587,233 @@ Button that ends the program</extracomment>
         <translation>Cambiar opciones</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Tabla de sumar</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Tabla de multiplicar</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>primer número</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>segundo número</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>primer producto parcial</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>segundo producto parcial</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>cociente</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>primera diferencia</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Progreso de Tallowin</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Días y semanas</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Aciertos y rapidez</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Cuanto más oscura una cuenta, más veces se falló y más tardó. El número en una casilla dice cuántas veces se eligió mal.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Cifras ocultas</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Falladas</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>Cuentas más difíciles</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Borrar el registro...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Todavía no se ha registrado práctica.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>Respuestas del %2 al %3: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1: %2 respuestas</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Respuestas por día</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>semana del %1</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Respuestas por semana</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1: %2 % bien</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1: %2 segundos por respuesta</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Respuestas bien por semana</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Segundos por respuesta, por semana</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1: fallada %2 veces</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>No se falló nada.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, una cifra</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, desde la cifra %2</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Exportar el registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>El registro se guardó en %1.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>No se pudo guardar el registro en %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>¿Borrar todo el registro de práctica? No se podrá recuperar.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>¿Seguro? Todas las respuestas de todos los días se perderán.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>No se pudo borrar el registro.</translation>
+    </message>
+</context>
 </TS>

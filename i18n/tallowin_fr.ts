@@ -587,4 +587,233 @@ Button that ends the program</extracomment>
         <translation>Nouveaux choix</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Table d&apos;addition</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Table de multiplication</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>premier nombre</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>deuxième nombre</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>premier produit partiel</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>deuxième produit partiel</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produit</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>diviseur</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quotient</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividende</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>première différence</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>reste</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Progrès Tallowin</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Jours et semaines</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Juste et vitesse</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Plus un calcul est foncé, plus il a été raté et plus il a pris de temps. Le nombre dans une case dit combien de fois elle a été mal choisie.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Chiffres cachés</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Ratées</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>Calculs les plus durs</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Effacer le relevé...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Aucun exercice n&apos;a encore été noté.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>Réponses du %2 au %3 : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1 : %2 réponses</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Réponses par jour</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>semaine du %1</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Réponses par semaine</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1 : %2 % justes</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1 : %2 secondes par réponse</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Bonnes réponses par semaine</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Secondes par réponse, par semaine</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1 : raté %2 fois</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>Rien n&apos;a été raté.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, un chiffre</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, dès le chiffre %2</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Exporter le relevé</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Le relevé a été enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>Le relevé n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>Effacer tout le relevé des exercices ? Il ne pourra pas être récupéré.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>Vraiment ? Toutes les réponses de tous les jours seront perdues.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>Le relevé n&apos;a pas pu être effacé.</translation>
+    </message>
+</context>
 </TS>

@@ -587,4 +587,233 @@ Button that ends the program</extracomment>
         <translation>Cambia opzioni</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Tabella dell&apos;addizione</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>primo numero</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>secondo numero</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>risultato</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>primo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>prodotto</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>divisore</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quoziente</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>prima differenza</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Progressi di Tallowin</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Giorni e settimane</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Giuste e velocità</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Più un calcolo è scuro, più spesso è stato sbagliato e più tempo ha richiesto. Il numero in una casella dice quante volte è stata scelta per sbaglio.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Calcolo</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Cifre nascoste</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>Calcoli più difficili</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Cancella il registro...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Non è ancora stato registrato nessun esercizio.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>Risposte dal %2 al %3: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1: %2 risposte</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Risposte al giorno</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>settimana del %1</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Risposte alla settimana</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1: %2 % giuste</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1: %2 secondi per risposta</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Risposte giuste alla settimana</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Secondi per risposta, alla settimana</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1: sbagliato %2 volte</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>Niente è stato sbagliato.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, una cifra</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, dalla cifra %2</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Esporta il registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Il registro è stato salvato in %1.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>Non è stato possibile salvare il registro in %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>Cancellare tutto il registro degli esercizi? Non si potrà recuperare.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>Sei sicuro? Tutte le risposte di tutti i giorni andranno perse.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>Non è stato possibile cancellare il registro.</translation>
+    </message>
+</context>
 </TS>

@@ -587,4 +587,233 @@ Button that ends the program</extracomment>
         <translation>Nieuwe keuzes</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Optellen</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Aftrekken</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Vermenigvuldigen</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Plustabel</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Tafel van vermenigvuldiging</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>eerste getal</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>tweede getal</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>uitkomst</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>eerste deelproduct</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>tweede deelproduct</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>product</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>deler</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quotiënt</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>deeltal</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>eerste verschil</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>rest</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Tallowin voortgang</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Dagen en weken</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Goed en snelheid</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Hoe donkerder een som, hoe vaker die fout ging en hoe langer die duurde. Het getal in een vak zegt hoe vaak het fout gekozen is.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Verborgen cijfers</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconden</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>Moeilijkste sommen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Exporteren...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Overzicht wissen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Er is nog niets geoefend.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>Antwoorden van %2 tot %3: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1: %2 antwoorden</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Antwoorden per dag</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>week van %1</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Antwoorden per week</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1: %2 % goed</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1: %2 seconden per antwoord</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Goede antwoorden per week</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Seconden per antwoord, per week</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1: %2 keer fout</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>Niets ging fout.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, één cijfer</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, vanaf cijfer %2</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Overzicht exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Het overzicht is opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>Het overzicht kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>Het hele oefenoverzicht wissen? Het kan niet worden teruggehaald.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>Weet je het zeker? Alle antwoorden van alle dagen zijn dan weg.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>Het overzicht kon niet worden gewist.</translation>
+    </message>
+</context>
 </TS>

@@ -587,4 +587,233 @@ Button that ends the program</extracomment>
         <translation>Mudar opções</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Adição</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtração</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicação</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisão</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Tabuada de somar</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Tabuada de multiplicar</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>primeiro número</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>segundo número</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>primeiro produto parcial</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>segundo produto parcial</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produto</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quociente</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>primeira diferença</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Progresso do Tallowin</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Dias e semanas</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Acertos e rapidez</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Quanto mais escura uma conta, mais vezes foi errada e mais demorou. O número em um quadrado diz quantas vezes foi escolhido errado.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Tabuadas</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Algarismos escondidos</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Erradas</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>Contas mais difíceis</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Apagar o registro...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Ainda não há prática registrada.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>Respostas de %2 a %3: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1: %2 respostas</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Respostas por dia</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>semana de %1</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Respostas por semana</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1: %2 % certas</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1: %2 segundos por resposta</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Respostas certas por semana</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Segundos por resposta, por semana</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1: errada %2 vezes</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>Nada foi errado.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, um algarismo</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, a partir do algarismo %2</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Exportar o registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>O registro foi salvo em %1.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>Não foi possível salvar o registro em %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>Apagar todo o registro de prática? Ele não poderá ser recuperado.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>Tem certeza? Todas as respostas de todos os dias serão perdidas.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>Não foi possível apagar o registro.</translation>
+    </message>
+</context>
 </TS>

@@ -150,6 +150,8 @@ void TForm1::StartGame()
 
     Game.start(m_context.random);
     refreshCells();
+    m_gameStartedAt = m_context.platform.msecsSinceEpoch();
+    m_gameInPlay = true;
 
     if (TimeLimited)
         restartCountdown();
@@ -177,6 +179,7 @@ void TForm1::restartCountdown()
 void TForm1::NextTarget()
 {
     if (Game.isWon()) {
+        recordGameEnd(true);
         GameOutcome = game::GameOutcome::NoChoice;
         m_context.platform.showModal(m_windows.Form4);
         switch (GameOutcome) {
@@ -199,6 +202,7 @@ void TForm1::NextTarget()
     //: Spoken name of the number to find; %1 is the number
     Label1->setAccessibleName(tr("Find: %1").arg(Label1->text()));
     Label1->adjustSize();
+    m_targetShownAt = m_context.platform.msecsSinceEpoch();
 }
 
 void TForm1::StringGrid1SelectCell(int column, int row)
@@ -206,7 +210,10 @@ void TForm1::StringGrid1SelectCell(int column, int row)
     if (!Game.isHidden(column, row))
         return; // an uncovered cell: the target and its countdown go on
     Timer1->setEnabled(false);
-    if (Game.choose(column, row) == TableGame::Judgement::Wrong) {
+    const TableGame::Judgement judgement = Game.choose(column, row);
+    recordChoice(
+        column, row, judgement == TableGame::Judgement::Right ? AnswerOutcome::Right : AnswerOutcome::Wrong);
+    if (judgement == TableGame::Judgement::Wrong) {
         m_context.platform.beep();
         if (UndoOnWrong)
             UndoLastRight();
@@ -234,6 +241,7 @@ void TForm1::UndoLastRight()
 void TForm1::Timer1Timer()
 {
     Timer1->setEnabled(false);
+    recordChoice(0, 0, AnswerOutcome::TimedOut);
     m_context.platform.beep();
     if (UndoOnWrong)
         UndoLastRight();
@@ -283,7 +291,46 @@ void TForm1::done(int result)
 {
     // However the window closes, its countdown must not outlive it.
     Timer1->setEnabled(false);
+    recordGameEnd(false);
     QDialog::done(result);
+}
+
+void TForm1::recordChoice(int column, int row, AnswerOutcome outcome)
+{
+    if (!m_context.record)
+        return;
+    TableChoice choice;
+    choice.msecsSinceEpoch = m_context.platform.msecsSinceEpoch();
+    choice.gameStartedMsecs = m_gameStartedAt;
+    choice.operation = Game.Operation;
+    choice.target = Game.Target;
+    if (column > 0 && row > 0) {
+        choice.top = Game.TopOrder[column - 1];
+        choice.left = Game.LeftOrder[row - 1];
+    }
+    choice.outcome = outcome;
+    choice.seconds = double(choice.msecsSinceEpoch - m_targetShownAt) / 1000.0;
+    m_context.record->addTableChoice(choice);
+}
+
+void TForm1::recordGameEnd(bool won)
+{
+    // Each game ends once: at its win, or when its table is left before the win.
+    if (!m_gameInPlay)
+        return;
+    m_gameInPlay = false;
+    if (!m_context.record)
+        return;
+    TableGameEnd end;
+    end.msecsSinceEpoch = m_context.platform.msecsSinceEpoch();
+    end.startedMsecs = m_gameStartedAt;
+    end.operation = Game.Operation;
+    for (int i = 1; i <= Game.TopChosen[0]; ++i)
+        end.tops << Game.TopChosen[i];
+    for (int i = 1; i <= Game.LeftChosen[0]; ++i)
+        end.lefts << Game.LeftChosen[i];
+    end.won = won;
+    m_context.record->addTableGameEnd(end);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

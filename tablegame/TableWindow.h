@@ -5,6 +5,7 @@
 
 #include "GameOutcome.h"
 #include "GameWindows.h"
+#include "PracticeRecord.h"
 #include "TableGame.h"
 
 #include <QDialog>
@@ -84,10 +85,16 @@ private:
     void setOuterSize(const QSize &size);
     void fitFindLabel();
     void restartCountdown();
+    void recordChoice(int column, int row, AnswerOutcome outcome);
+    void recordGameEnd(bool won);
 
     ProgramContext &m_context;
     GameWindows &m_windows;
     bool m_placed = false;
+    // When the game in play and its target began, for the record of practice.
+    qint64 m_gameStartedAt = 0;
+    qint64 m_targetShownAt = 0;
+    bool m_gameInPlay = false;
 };
 
 } // namespace tallowin::game

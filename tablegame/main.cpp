@@ -3,6 +3,7 @@
 
 #include "AppStyle.h"
 #include "GameProgram.h"
+#include "PracticeDatabase.h"
 #include "ProgramContext.h"
 #include "QtPlatform.h"
 #include "Random.h"
@@ -22,7 +23,10 @@ int main(int argc, char *argv[])
     tallowin::keepLightColours();
     tallowin::QtPlatform platform(QStringLiteral("Tallowin game"));
     tallowin::Random random;
-    tallowin::ProgramContext context {platform, random, tallowin::SettingsPaths::standard()};
+    const tallowin::SettingsPaths settingsPaths = tallowin::SettingsPaths::standard();
+    // Opened by the first choice on the table, not here: start-up does not wait for the file.
+    tallowin::PracticeDatabase record(tallowin::PracticeDatabase::standardFile(), settingsPaths);
+    tallowin::ProgramContext context {platform, random, settingsPaths, &record};
     tallowin::game::GameProgram program(context);
     QObject::connect(&program, &tallowin::game::GameProgram::finished, &app, &QCoreApplication::quit,
         Qt::QueuedConnection);

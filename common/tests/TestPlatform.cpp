@@ -20,6 +20,16 @@ void TestPlatform::message(QWidget *owner, const QString &text)
         onMessage(text);
 }
 
+bool TestPlatform::ask(QWidget *, const QString &text)
+{
+    questions << text;
+    if (answers.empty())
+        return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
 bool TestPlatform::openWithDesktop(QWidget *, const QString &path)
 {
     openedFiles << path;

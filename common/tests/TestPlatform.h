@@ -27,6 +27,8 @@ public:
 
     QString title() const override { return programTitle; }
     void message(QWidget *owner, const QString &text) override;
+    // Records the question and answers it with the next scripted answer, No when none is left.
+    bool ask(QWidget *owner, const QString &text) override;
     void beep() override { ++beeps; }
     bool openWithDesktop(QWidget *owner, const QString &path) override;
     bool fileExists(const QString &path) const override { return existingFiles.contains(path); }
@@ -45,6 +47,8 @@ public:
     QStringList messages;
     QList<QWidget *> messageOwners;
     std::function<void(const QString &)> onMessage; // runs while the message is "open"
+    QStringList questions;
+    std::deque<bool> answers;
     int beeps = 0;
     QStringList openedFiles; // every file handed to the desktop, also those it refused
     bool desktopCanOpen = true;

@@ -45,7 +45,7 @@ depends=$(field Depends)
 # the Qt core library for its 64-bit time), any of the names separated by | will do. The
 # libraries come from the build's scan of the programs, with the versions they need.
 for needed in libqt6widgets6 'libqt6core6|libqt6core6t64' libqt6gui6 libstdc++6 libc6 \
-    qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+    qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6 fonts-liberation2 fonts-dejavu-core; do
     found=no
     IFS='|' read -ra names <<< "$needed"
     for name in "${names[@]}"; do
@@ -65,7 +65,7 @@ awk '{ print $6 }' "$tmp/contents.txt" | sed 's|^\./|/|; s|/$||' > "$tmp/paths.t
 expect_path() {
     grep -qxF "$1" "$tmp/paths.txt" || fail "the package lacks $1"
 }
-for program in tallowin-game tallowin; do
+for program in tallowin-game tallowin tallowin-progress; do
     expect_path "/usr/bin/$program"
     expect_path "/usr/share/applications/$program.desktop"
     expect_path "/usr/share/man/man6/$program.6.gz"
@@ -88,6 +88,7 @@ for language in en $languages; do
 done
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml
 expect_path /usr/share/metainfo/org.example.zorvane.tallowin.metainfo.xml
+expect_path /usr/share/metainfo/org.example.zorvane.tallowin_progress.metainfo.xml
 expect_path /etc/xdg/Zorvane/Tallowin.reg
 expect_path /usr/share/doc/tallowin/copyright
 expect_path /usr/share/doc/tallowin/changelog.Debian.gz
@@ -120,7 +121,7 @@ grep -qxF /etc/xdg/Zorvane/Tallowin.reg "$tmp/control/conffiles" 2> /dev/null \
 # relocations bound at start, the stack protector. (_FORTIFY_SOURCE leaves no mark when,
 # as here, no call it checks is made.) The symbols are stripped into the debug-symbols
 # package.
-for program in tallowin-game tallowin; do
+for program in tallowin-game tallowin tallowin-progress; do
     binary=$tmp/root/usr/bin/$program
     readelf --file-header "$binary" 2> /dev/null | grep -q 'Type:.*DYN' || fail "$program is not position-independent"
     readelf --program-headers "$binary" 2> /dev/null | grep -q GNU_RELRO || fail "$program has no RELRO"

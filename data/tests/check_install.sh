@@ -87,7 +87,7 @@ expect_installed_under() {
 
 expect_layout() {
     local root=$1 # the install prefix as seen on disk
-    for program in tallowin-game tallowin; do
+    for program in tallowin-game tallowin tallowin-progress; do
         [ -x "$root/bin/$program" ] || fail "missing program: $root/bin/$program"
         expect_file "$root/share/applications/$program.desktop"
         gzip -t "$root/share/man/man6/$program.6.gz" 2> /dev/null || fail "missing or damaged: $root/share/man/man6/$program.6.gz"
@@ -123,6 +123,7 @@ expect_layout() {
     done
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin_game.metainfo.xml"
     expect_file "$root/share/metainfo/org.example.zorvane.tallowin.metainfo.xml"
+    expect_file "$root/share/metainfo/org.example.zorvane.tallowin_progress.metainfo.xml"
     expect_file "$root/share/doc/tallowin/copyright"
     # Debian's changelog belongs to the Debian package only.
     [ ! -e "$root/share/doc/tallowin/changelog.Debian.gz" ] || fail "an install outside the package has changelog.Debian.gz"
@@ -141,7 +142,7 @@ expect_settings_file "$prefix/etc/xdg/Zorvane/Tallowin.reg" "$prefix/share/tallo
 
 # man finds and shows the pages in the install's own manual folder.
 if command -v man > /dev/null; then
-    for program in tallowin-game tallowin; do
+    for program in tallowin-game tallowin tallowin-progress; do
         found=$(man -M "$prefix/share/man" -w "$program" 2>&1)
         [ "$found" = "$prefix/share/man/man6/$program.6.gz" ] || fail "man -w $program gives '$found'"
         MANPAGER=cat MANWIDTH=80 man -M "$prefix/share/man" "$program" 2> /dev/null | grep -q "^SEE ALSO" \

@@ -37,7 +37,7 @@ public:
     {
         form.reset();
         platform.clock = clock;
-        form = std::make_unique<TForm1>(ProgramContext {platform, random, temp.paths()});
+        form = std::make_unique<TForm1>(ProgramContext {platform, random, temp.paths(), record});
         form->show();
     }
 
@@ -51,6 +51,7 @@ public:
     TestPlatform platform;
     Random random;
     TempSettings temp;
+    PracticeRecord *record = nullptr; // where the drill records what was practised, when anywhere
     std::unique_ptr<TForm1> form;
 };
 

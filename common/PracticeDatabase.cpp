@@ -1,0 +1,342 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PracticeDatabase.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+
+namespace tallowin {
+
+namespace {
+
+// SQLite's primary result codes that the record acts on.
+enum SqliteCode { Busy = 5, Locked = 6, Corrupt = 11, NotADatabase = 26 };
+
+int codeOf(const QSqlError &error)
+{
+    // Extended codes carry the primary one in the low byte.
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+bool isDamage(const QSqlError &error)
+{
+    const int code = codeOf(error);
+    return code == Corrupt || code == NotADatabase;
+}
+
+bool isBusy(const QSqlError &error)
+{
+    const int code = codeOf(error);
+    return code == Busy || code == Locked;
+}
+
+// The day as the player's calendar has it, so that an evening's practice counts on its own day.
+qint64 localDay(qint64 msecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecs).date().toJulianDay();
+}
+
+QString joined(const QList<int> &numbers)
+{
+    QStringList texts;
+    texts.reserve(numbers.size());
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts.join(QLatin1Char(' '));
+}
+
+const char *const schema[] = {
+    "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS drill_answers (at INTEGER NOT NULL, day INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL, numbers TEXT NOT NULL, hidden_number INTEGER NOT NULL,"
+    " hidden_position INTEGER NOT NULL, hidden_count INTEGER NOT NULL, choices INTEGER NOT NULL,"
+    " answer TEXT NOT NULL, given TEXT NOT NULL, outcome INTEGER NOT NULL, seconds REAL NOT NULL)",
+    // The progress program's sums over recent days read these indexes alone, never the table.
+    "CREATE INDEX IF NOT EXISTS drill_answers_by_day"
+    " ON drill_answers (day, kind, hidden_number, hidden_position, outcome, seconds)",
+    "CREATE TABLE IF NOT EXISTS table_choices (at INTEGER NOT NULL, day INTEGER NOT NULL,"
+    " game_started INTEGER NOT NULL, operation INTEGER NOT NULL, target INTEGER NOT NULL,"
+    " top_number INTEGER NOT NULL, left_number INTEGER NOT NULL, outcome INTEGER NOT NULL,"
+    " seconds REAL NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS table_choices_by_day"
+    " ON table_choices (day, operation, top_number, left_number, outcome, seconds)",
+    "CREATE TABLE IF NOT EXISTS table_games (at INTEGER NOT NULL, day INTEGER NOT NULL,"
+    " started INTEGER NOT NULL, operation INTEGER NOT NULL, tops TEXT NOT NULL, lefts TEXT NOT NULL,"
+    " won INTEGER NOT NULL, seconds REAL NOT NULL)",
+};
+
+enum class OpenResult { Ready, Damaged, Unusable };
+
+OpenResult makeReady(QSqlDatabase &db)
+{
+    if (!db.open())
+        return isDamage(db.lastError()) ? OpenResult::Damaged : OpenResult::Unusable;
+    QSqlQuery query(db);
+    // WAL lets both programs write at once; NORMAL syncs at checkpoints only, which
+    // keeps every committed row when a program is killed and costs a write no fsync.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
+        return isDamage(query.lastError()) ? OpenResult::Damaged : OpenResult::Unusable;
+    if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return OpenResult::Unusable;
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'schema_version'"))
+        || !query.next())
+        return isDamage(query.lastError()) ? OpenResult::Damaged : OpenResult::Unusable;
+    if (query.value(0).toInt() == 0) {
+        // A database of some other program is not ours to add to; only an empty one is.
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+            return OpenResult::Unusable;
+        if (query.value(0).toInt() != 0)
+            return OpenResult::Damaged;
+        if (!db.transaction())
+            return OpenResult::Unusable;
+        for (const char *statement : schema) {
+            if (!query.exec(QLatin1String(statement))) {
+                db.rollback();
+                return OpenResult::Unusable;
+            }
+        }
+        // The other program may have made the tables at the same moment.
+        if (!query.exec(QStringLiteral("INSERT INTO schema_version SELECT %1"
+                                       " WHERE NOT EXISTS (SELECT 1 FROM schema_version)")
+                    .arg(PracticeDatabase::SchemaVersion))
+            || !db.commit()) {
+            db.rollback();
+            return OpenResult::Unusable;
+        }
+    }
+    if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
+        return isDamage(query.lastError()) ? OpenResult::Damaged : OpenResult::Unusable;
+    // A later release's record is left as it is; the first release has nothing to migrate.
+    if (query.value(0).toInt() != PracticeDatabase::SchemaVersion)
+        return query.value(0).isNull() ? OpenResult::Damaged : OpenResult::Unusable;
+    return OpenResult::Ready;
+}
+
+} // namespace
+
+QString PracticeDatabase::standardFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QLatin1String("/Zorvane/Tallowin/progress.sqlite");
+}
+
+bool PracticeDatabase::recordingAllowed(const SettingsPaths &paths)
+{
+    SettingsKey key(paths);
+    if (!key.openReadOnly(SettingsRoot::LocalMachine))
+        return true;
+    const std::optional<qint32> value = key.readInteger(QLatin1String(SwitchValue));
+    key.close();
+    return !value || *value != 0;
+}
+
+bool PracticeDatabase::setAside(const QString &file)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmss"));
+    QString aside = file + QLatin1String(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = file + QLatin1String(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(file, aside))
+        return false;
+    // The WAL belongs to the damaged file; it goes with it, so the fresh file does not read it.
+    for (const char *suffix : {"-wal", "-shm"}) {
+        if (QFileInfo::exists(file + QLatin1String(suffix)))
+            QFile::rename(file + QLatin1String(suffix), aside + QLatin1String(suffix));
+    }
+    return true;
+}
+
+bool PracticeDatabase::openConnection(QSqlDatabase &db, const QString &file, const QString &connectionName)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return false;
+    const QFileInfo info(file);
+    if (!QDir().mkpath(info.absolutePath()) || (info.exists() && !info.isFile()))
+        return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMsecs));
+        const OpenResult result = makeReady(db);
+        if (result == OpenResult::Ready)
+            return true;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        if (result != OpenResult::Damaged || !setAside(file))
+            return false;
+    }
+    return false;
+}
+
+PracticeDatabase::PracticeDatabase(QString file, SettingsPaths settingsPaths)
+    : m_file(std::move(file)), m_settingsPaths(std::move(settingsPaths)),
+      m_connectionName(QStringLiteral("tallowin-record-%1").arg(quintptr(this), 0, 16))
+{
+}
+
+PracticeDatabase::~PracticeDatabase()
+{
+    closeConnection();
+}
+
+void PracticeDatabase::addDrillAnswer(const DrillAnswer &answer)
+{
+    add(answer);
+}
+
+void PracticeDatabase::addTableChoice(const TableChoice &choice)
+{
+    add(choice);
+}
+
+void PracticeDatabase::addTableGameEnd(const TableGameEnd &end)
+{
+    add(end);
+}
+
+void PracticeDatabase::add(Entry entry)
+{
+    if (!m_allowedChecked) {
+        m_allowedChecked = true;
+        if (!recordingAllowed(m_settingsPaths))
+            m_state = State::Off;
+    }
+    if (m_state == State::Off)
+        return;
+    m_waiting.push_back(std::move(entry));
+    while (m_waiting.size() > MaxWaiting)
+        m_waiting.pop_front();
+    if (ready())
+        flush();
+}
+
+bool PracticeDatabase::ready()
+{
+    if (m_state == State::Open)
+        return true;
+    if (!openConnection(m_db, m_file, m_connectionName)) {
+        // A folder in the file's place, a read-only folder, a file of a later release:
+        // nothing changes while the program runs, and it is not tried again.
+        m_state = State::Off;
+        m_waiting.clear();
+        return false;
+    }
+    m_drillInsert = std::make_unique<QSqlQuery>(m_db);
+    m_choiceInsert = std::make_unique<QSqlQuery>(m_db);
+    m_gameInsert = std::make_unique<QSqlQuery>(m_db);
+    const bool prepared = m_drillInsert->prepare(QStringLiteral(
+                              "INSERT INTO drill_answers (at, day, kind, numbers, hidden_number,"
+                              " hidden_position, hidden_count, choices, answer, given, outcome, seconds)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        && m_choiceInsert->prepare(
+            QStringLiteral("INSERT INTO table_choices (at, day, game_started, operation, target, top_number,"
+                           " left_number, outcome, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        && m_gameInsert->prepare(
+            QStringLiteral("INSERT INTO table_games (at, day, started, operation, tops, lefts, won, seconds)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!prepared) {
+        closeConnection();
+        m_state = State::Off;
+        m_waiting.clear();
+        return false;
+    }
+    m_state = State::Open;
+    return true;
+}
+
+void PracticeDatabase::flush()
+{
+    bool setAsideOnce = false;
+    while (!m_waiting.empty()) {
+        QSqlError error;
+        if (write(m_waiting.front(), error)) {
+            m_waiting.pop_front();
+            continue;
+        }
+        if (isDamage(error) && !setAsideOnce) {
+            // Damage found while writing: the file goes aside and a fresh one takes the row.
+            setAsideOnce = true;
+            closeConnection();
+            m_state = State::Unopened;
+            if (!setAside(m_file) || !ready())
+                return;
+            continue;
+        }
+        if (!isBusy(error)) {
+            // A full disk or a file made read-only: this row is dropped, later ones are tried.
+            m_waiting.pop_front();
+        }
+        return;
+    }
+}
+
+bool PracticeDatabase::write(const Entry &entry, QSqlError &error)
+{
+    QSqlQuery *query = nullptr;
+    if (const auto *answer = std::get_if<DrillAnswer>(&entry)) {
+        query = m_drillInsert.get();
+        query->bindValue(0, answer->msecsSinceEpoch);
+        query->bindValue(1, localDay(answer->msecsSinceEpoch));
+        query->bindValue(2, answer->kind);
+        query->bindValue(3, joined(answer->numbers));
+        query->bindValue(4, answer->hiddenNumber);
+        query->bindValue(5, answer->hiddenPosition);
+        query->bindValue(6, answer->hiddenCount);
+        query->bindValue(7, answer->choices ? 1 : 0);
+        query->bindValue(8, answer->answer);
+        query->bindValue(9, answer->given);
+        query->bindValue(10, int(answer->outcome));
+        query->bindValue(11, answer->seconds);
+    } else if (const auto *choice = std::get_if<TableChoice>(&entry)) {
+        query = m_choiceInsert.get();
+        query->bindValue(0, choice->msecsSinceEpoch);
+        query->bindValue(1, localDay(choice->msecsSinceEpoch));
+        query->bindValue(2, choice->gameStartedMsecs);
+        query->bindValue(3, choice->operation);
+        query->bindValue(4, choice->target);
+        query->bindValue(5, choice->top);
+        query->bindValue(6, choice->left);
+        query->bindValue(7, int(choice->outcome));
+        query->bindValue(8, choice->seconds);
+    } else {
+        const auto &end = std::get<TableGameEnd>(entry);
+        query = m_gameInsert.get();
+        query->bindValue(0, end.msecsSinceEpoch);
+        query->bindValue(1, localDay(end.msecsSinceEpoch));
+        query->bindValue(2, end.startedMsecs);
+        query->bindValue(3, end.operation);
+        query->bindValue(4, joined(end.tops));
+        query->bindValue(5, joined(end.lefts));
+        query->bindValue(6, end.won ? 1 : 0);
+        query->bindValue(7, double(end.msecsSinceEpoch - end.startedMsecs) / 1000.0);
+    }
+    if (query->exec())
+        return true;
+    error = query->lastError();
+    return false;
+}
+
+void PracticeDatabase::closeConnection()
+{
+    m_drillInsert.reset();
+    m_choiceInsert.reset();
+    m_gameInsert.reset();
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+} // namespace tallowin

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <array>
+
+class QIODevice;
+
+namespace tallowin::progress {
+
+// The kinds of question the charts tell apart: the drill's four, then the table
+// game's two tables.
+enum class Kind { Addition, Subtraction, Multiplication, Division, AdditionTable, MultiplicationTable };
+constexpr int KindCount = 6;
+
+// Answers of one kind, or of all, over some days.
+struct Tally
+{
+    int answers = 0;
+    int right = 0;
+    double seconds = 0; // all answers' seconds together
+
+    void add(const Tally &other)
+    {
+        answers += other.answers;
+        right += other.right;
+        seconds += other.seconds;
+    }
+    double shareRight() const { return answers > 0 ? double(right) / answers : 0; }
+    double secondsPerAnswer() const { return answers > 0 ? seconds / answers : 0; }
+};
+
+// One fact of a 10 x 10 table: how often a cell was chosen wrongly, and how long it
+// took to find it right.
+struct Fact
+{
+    int missed = 0;
+    int found = 0;
+    double foundSeconds = 0;
+    double secondsToFind() const { return found > 0 ? foundSeconds / found : 0; }
+};
+
+// A place of hidden digits in one kind of written-out sum, with how it went.
+struct HiddenPlace
+{
+    Kind kind = Kind::Addition;
+    int number = 0; // index of the number in the sum, as the drill orders them
+    int position = 0; // 1-based place of the first hidden digit; 0: a one-digit number
+    Tally tally;
+    double shareMissed() const { return 1.0 - tally.shareRight(); }
+};
+
+// What the progress window shows, summed from the record's recent days.
+struct ProgressSummary
+{
+    // The days summed: the last DaysShown up to the last day with practice.
+    static constexpr int DaysShown = 26 * 7;
+    QDate firstDay;
+    QDate lastDay;
+    QMap<QDate, std::array<Tally, KindCount>> days;
+    // [0] addition, [1] multiplication; [top - 1][left - 1]
+    std::array<std::array<std::array<Fact, 10>, 10>, 2> facts {};
+    QList<HiddenPlace> hardest; // most missed first
+    qint64 allAnswers = 0;
+
+    bool isEmpty() const { return allAnswers == 0; }
+    // Every kind's answers on one day, or over the week that starts on monday.
+    std::array<Tally, KindCount> day(const QDate &date) const { return days.value(date); }
+    std::array<Tally, KindCount> week(const QDate &monday) const;
+};
+
+// Reads and changes the record file for the progress program.
+class ProgressStore
+{
+public:
+    explicit ProgressStore(QString file);
+
+    // Sums the record; an empty summary when there is no record or it cannot be read.
+    ProgressSummary load() const;
+    // Writes every answer as CSV: a header, one row an answer, UTF-8, ISO 8601 times.
+    bool exportCsv(QIODevice &device) const;
+    // Deletes every answer and game, keeping the file; false when it could not.
+    bool clear() const;
+
+    QString file() const { return m_file; }
+
+private:
+    QString m_file;
+};
+
+} // namespace tallowin::progress

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PracticeDatabase.h"
+#include "ProgressWindow.h"
+#include "QtPlatform.h"
+#include "Translations.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    tallowin::Translations translations;
+    translations.useLanguageOf(QLocale::system().uiLanguages());
+    tallowin::QtPlatform platform(
+        QCoreApplication::translate("tallowin::progress::ProgressWindow", "Tallowin progress"));
+    tallowin::progress::ProgressWindow window(platform, tallowin::PracticeDatabase::standardFile());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GameFixture.h"
+#include "PracticeDatabase.h"
+#include "RecordRows.h"
+#include "TableGrid.h"
+#include "TableWindow.h"
+#include "Timer.h"
+#include "WinDialog.h"
+#include "WrapButton.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace tallowin;
+using namespace tallowin::game;
+
+class TstGameRecord : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void seededPlayReadBack();
+    void twoProgramsWriteAtOnce();
+    void recordSurvivesAKill();
+};
+
+// Each choice lands with its target, the cell's header numbers, its judgement and the
+// seconds since the target was named; each game's end with its table and whether it was won.
+void TstGameRecord::seededPlayReadBack()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
+    const qint64 start = 1765800000000;
+    GameFixture fixture(start);
+    PracticeDatabase record(file, fixture.temp.paths());
+    fixture.context.record = &record;
+    fixture.configure({{3, 7}, {6, 8}, true, false, 9});
+
+    QStringList expected;
+    qint64 gameStart = 0;
+    const auto choose = [&](TForm1 *table, QPoint cell, int seconds, int outcome) {
+        fixture.platform.clock += seconds * 1000;
+        const QString target = table->Label1->text();
+        const QString top = table->StringGrid1->cellText(cell.x(), 0);
+        const QString left = table->StringGrid1->cellText(0, cell.y());
+        clickCell(table, cell.x(), cell.y());
+        expected << QStringLiteral("%1|%2|1|%3|%4|%5|%6|%7")
+                        .arg(fixture.platform.clock)
+                        .arg(gameStart)
+                        .arg(target, top, left)
+                        .arg(outcome)
+                        .arg(seconds);
+    };
+    fixture.playTable(
+        [&](TForm1 *table) {
+            gameStart = fixture.platform.clock;
+            choose(table, hiddenCellWithoutTarget(table), 2, 1);
+            fixture.platform.clock += 9000;
+            expected << QStringLiteral("%1|%2|1|%3|0|0|2|9")
+                            .arg(fixture.platform.clock)
+                            .arg(gameStart)
+                            .arg(table->Label1->text());
+            table->Timer1->tick();
+            for (int seconds = 1; !table->Game.isWon(); ++seconds)
+                choose(table, hiddenCellWithTarget(table), seconds, 0);
+        },
+        [&](QDialog *win) { QTest::mouseClick(static_cast<TForm4 *>(win)->Button3, Qt::LeftButton); });
+    const qint64 wonAt = fixture.platform.clock;
+    // A second game, left after one right choice.
+    fixture.playTable([&](TForm1 *table) {
+        gameStart = fixture.platform.clock;
+        choose(table, hiddenCellWithTarget(table), 3, 0);
+        fixture.platform.clock += 1000;
+    });
+    QCOMPARE(recordRows(file,
+                 QStringLiteral("SELECT at, game_started, operation, target, top_number, left_number,"
+                                " outcome, seconds FROM table_choices ORDER BY rowid")),
+        expected);
+    QCOMPARE(recordRows(file,
+                 QStringLiteral(
+                     "SELECT at, started, operation, tops, lefts, won FROM table_games ORDER BY rowid")),
+        QStringList({QStringLiteral("%1|%2|1|3 7|6 8|1").arg(wonAt).arg(start),
+            QStringLiteral("%1|%2|1|3 7|6 8|0").arg(wonAt + 4000).arg(wonAt)}));
+}
+
+// Both programs write at the same moment: every row of each arrives.
+void TstGameRecord::twoProgramsWriteAtOnce()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
+    const int count = 300;
+    QProcess drill;
+    QProcess game;
+    drill.start(QStringLiteral(RECORD_WRITER),
+        {QStringLiteral("drill"), file, QString::number(count), QStringLiteral("11")});
+    game.start(QStringLiteral(RECORD_WRITER),
+        {QStringLiteral("game"), file, QString::number(count), QStringLiteral("12")});
+    QVERIFY(drill.waitForFinished(120000));
+    QVERIFY(game.waitForFinished(120000));
+    QCOMPARE(drill.exitCode(), 0);
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QString::number(count)});
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM table_choices")),
+        QStringList {QString::number(count)});
+}
+
+// A program killed in the middle of play leaves every row it wrote, in a sound file.
+void TstGameRecord::recordSurvivesAKill()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
+    QProcess game;
+    game.start(QStringLiteral(RECORD_WRITER),
+        {QStringLiteral("game"), file, QStringLiteral("0"), QStringLiteral("3")});
+    QVERIFY(game.waitForStarted());
+    const auto rows = [&file] {
+        return recordRows(file, QStringLiteral("SELECT count(*) FROM table_choices")).value(0).toInt();
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (rows() < 100 && waited.elapsed() < 60000)
+        QTest::qWait(50);
+    ::kill(pid_t(game.processId()), SIGKILL);
+    QVERIFY(game.waitForFinished());
+    const int kept = rows();
+    QVERIFY(kept >= 100);
+    QCOMPARE(recordRows(file, QStringLiteral("PRAGMA integrity_check")), QStringList {QStringLiteral("ok")});
+    // The next program adds to the same record.
+    PracticeDatabase record(file, TempSettings().paths());
+    record.addTableChoice({1, 1, 0, 5, 2, 3, AnswerOutcome::Right, 1});
+    QCOMPARE(rows(), kept + 1);
+}
+
+QTEST_MAIN(TstGameRecord)
+#include "tst_gamerecord.moc"
