@@ -57,6 +57,8 @@ done
 recommends=$(field Recommends)
 [[ "$recommends" == *xchm* ]] || fail "Recommends lacks a help viewer: $recommends"
 [[ "$recommends" == *fonts-wqy-microhei* ]] || fail "Recommends lacks the font with Chinese letters: $recommends"
+[[ "$recommends" == *libcanberra0* && "$recommends" == *sound-theme-freedesktop* ]] \
+    || fail "Recommends lacks what sounds the bell on Wayland: $recommends"
 
 dpkg-deb --contents "$deb" > "$tmp/contents.txt" || fail "dpkg-deb cannot list the package"
 # The paths alone, without "./" and symlink targets.
