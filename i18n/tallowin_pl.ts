@@ -776,7 +776,7 @@ Button that ends the program</extracomment>
     <message>
         <source>%1: missed %2</source>
         <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
-        <translation>%1: pomyłki: %2</translation>
+        <translation>%1 – pomyłki: %2</translation>
     </message>
     <message>
         <source>Nothing was missed.</source>
