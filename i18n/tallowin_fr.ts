@@ -728,12 +728,12 @@ Button that ends the program</extracomment>
     <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
-        <translation>Réponses du %2 au %3 : %1</translation>
+        <translation>Réponses du %2 au %3&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2 answers</source>
         <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
-        <translation>%1 : %2 réponses</translation>
+        <translation>%1&#xa0;: %2 réponses</translation>
     </message>
     <message>
         <source>Answers per day</source>
@@ -751,12 +751,12 @@ Button that ends the program</extracomment>
     <message>
         <source>%1: %2 % right</source>
         <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
-        <translation>%1 : %2 % justes</translation>
+        <translation>%1&#xa0;: %2 % justes</translation>
     </message>
     <message>
         <source>%1: %2 seconds per answer</source>
         <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
-        <translation>%1 : %2 secondes par réponse</translation>
+        <translation>%1&#xa0;: %2 secondes par réponse</translation>
     </message>
     <message>
         <source>Right answers per week</source>
@@ -769,7 +769,7 @@ Button that ends the program</extracomment>
     <message>
         <source>%1: missed %2</source>
         <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
-        <translation>%1 : raté %2 fois</translation>
+        <translation>%1&#xa0;: raté %2 fois</translation>
     </message>
     <message>
         <source>Nothing was missed.</source>
@@ -805,11 +805,11 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Clear the whole record of practice? It cannot be brought back.</source>
-        <translation>Effacer tout le relevé des exercices ? Il ne pourra pas être récupéré.</translation>
+        <translation>Effacer tout le relevé des exercices&#xa0;? Il ne pourra pas être récupéré.</translation>
     </message>
     <message>
         <source>Are you sure? Every answer of every day will be gone.</source>
-        <translation>Vraiment ? Toutes les réponses de tous les jours seront perdues.</translation>
+        <translation>Vraiment&#xa0;? Toutes les réponses de tous les jours seront perdues.</translation>
     </message>
     <message>
         <source>The record could not be cleared.</source>

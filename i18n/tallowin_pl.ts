@@ -594,4 +594,233 @@ Button that ends the program</extracomment>
         <translation>Nowe ustawienia</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Tabliczka dodawania</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Tabliczka mnożenia</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>pierwsza liczba</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>druga liczba</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>wynik</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>pierwszy iloczyn częściowy</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>drugi iloczyn częściowy</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>iloczyn</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>dzielnik</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>iloraz</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dzielna</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>pierwsza różnica</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>reszta</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Postępy w Tallowin</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Dni i tygodnie</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Poprawność i tempo</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Im ciemniejsza kratka, tym częściej była źle wybierana i tym dłużej trwało jej szukanie. Liczba w kratce mówi, ile razy wybrano ją źle.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Tabliczki</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Ukryte cyfry</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundy</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>Najtrudniejsze działania</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Wyczyść dziennik...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Nie zapisano jeszcze żadnych ćwiczeń.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>Odpowiedzi od %2 do %3: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1 – odpowiedzi: %2</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Odpowiedzi dziennie</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>tydzień od %1</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Odpowiedzi tygodniowo</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1: %2 % dobrych odpowiedzi</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1: %2 sekundy na odpowiedź</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Dobre odpowiedzi tygodniowo</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Sekundy na odpowiedź tygodniowo</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1 – pomyłki: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>Nie było żadnych pomyłek.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, jedna cyfra</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, od cyfry %2</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Eksportuj dziennik ćwiczeń</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Dziennik ćwiczeń zapisano w pliku %1.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>Nie udało się zapisać dziennika ćwiczeń w pliku %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>Wyczyścić cały dziennik ćwiczeń? Nie da się go przywrócić.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>Na pewno? Znikną wszystkie odpowiedzi ze wszystkich dni.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>Nie udało się wyczyścić dziennika ćwiczeń.</translation>
+    </message>
+</context>
 </TS>

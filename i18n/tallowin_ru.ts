@@ -594,4 +594,233 @@ Button that ends the program</extracomment>
         <translation>Новые настройки</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Таблица сложения</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Таблица умножения</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>первое число</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>второе число</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>результат</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>первое неполное произведение</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>второе неполное произведение</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>произведение</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>делитель</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>частное</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>делимое</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>первая разность</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>остаток</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Успехи в Tallowin</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Дни и недели</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Точность и скорость</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Чем темнее клетка, тем чаще в ней ошибались и тем дольше её искали. Число в клетке — сколько раз её выбрали неверно.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Пример</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Скрытые цифры</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>Самые трудные примеры</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Очистить журнал...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Занятий пока не записано.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>Ответов с %2 по %3: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1 — ответов: %2</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Ответы по дням</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>неделя с %1</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Ответы по неделям</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1: %2 % верных ответов</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1: %2 секунды на ответ</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Верные ответы по неделям</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Секунд на ответ по неделям</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1 — ошибок: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>Ошибок не было.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, одна цифра</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, с цифры %2</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Экспорт журнала занятий</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Журнал занятий сохранён в файл %1.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>Не удалось сохранить журнал занятий в файл %1.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>Очистить весь журнал занятий? Вернуть его будет нельзя.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>Точно? Все ответы за все дни пропадут.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>Не удалось очистить журнал занятий.</translation>
+    </message>
+</context>
 </TS>

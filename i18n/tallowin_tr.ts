@@ -580,4 +580,233 @@ Button that ends the program</extracomment>
         <translation>Yeni ayarlar</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Toplama</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Çıkarma</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Çarpma</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Bölme</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>Toplama tablosu</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Çarpım tablosu</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>birinci sayı</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>ikinci sayı</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>sonuç</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>birinci ara çarpım</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>ikinci ara çarpım</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>çarpım</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>bölen</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>bölüm</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>bölünen</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>birinci fark</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>kalan</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Tallowin İlerleme Durumu</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>Günler ve haftalar</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>Doğruluk ve hız</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>Bir kare ne kadar koyuysa o kadar sık yanlış seçilmiş ve o kadar geç bulunmuştur. Karedeki sayı, karenin kaç kez yanlış seçildiğini gösterir.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>Tablolar</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>Gizli rakamlar</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Cevaplar</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Yanlış</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Saniye</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>En zor işlemler</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>Dışa aktar...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>Geçmişi temizle...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>Henüz kaydedilmiş bir alıştırma yok.</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>%2 ile %3 arasındaki cevap sayısı: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1: %2 cevap</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Günlük cevap sayısı</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>%1 ile başlayan hafta</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Haftalık cevap sayısı</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1: yüzde %2 doğru</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1: cevap başına %2 saniye</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Haftalık doğru cevap oranı</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>Haftalık cevap başına saniye</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1: %2 kez yanlış</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>Hiç yanlış yapılmadı.</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1, bir rakam</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1, %2. rakamdan itibaren</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>Alıştırma geçmişini dışa aktar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Alıştırma geçmişi %1 dosyasına kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>Alıştırma geçmişi %1 dosyasına kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>Bütün alıştırma geçmişi silinsin mi? Geri getirilemez.</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>Emin misiniz? Bütün günlerin bütün cevapları silinecek.</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>Alıştırma geçmişi temizlenemedi.</translation>
+    </message>
+</context>
 </TS>

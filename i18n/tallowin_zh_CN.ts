@@ -580,4 +580,233 @@ Button that ends the program</extracomment>
         <translation>新的设置</translation>
     </message>
 </context>
+<context>
+    <name>tallowin::progress::ProgressWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>减法</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>除法</translation>
+    </message>
+    <message>
+        <source>Addition table</source>
+        <translation>加法表</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>乘法表</translation>
+    </message>
+    <message>
+        <source>first number</source>
+        <translation>第一个数</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>第二个数</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>得数</translation>
+    </message>
+    <message>
+        <source>first partial product</source>
+        <translation>第一个部分积</translation>
+    </message>
+    <message>
+        <source>second partial product</source>
+        <translation>第二个部分积</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>积</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>除数</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>商</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>被除数</translation>
+    </message>
+    <message>
+        <source>first difference</source>
+        <translation>第一个差</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>余数</translation>
+    </message>
+    <message>
+        <source>Tallowin progress</source>
+        <extracomment>The progress program&apos;s window title</extracomment>
+        <translation>Tallowin 学习进度</translation>
+    </message>
+    <message>
+        <source>Days and weeks</source>
+        <extracomment>A tab: how much was practised on each day and in each week</extracomment>
+        <translation>每天和每周</translation>
+    </message>
+    <message>
+        <source>Right and speed</source>
+        <extracomment>A tab: the share of right answers and the seconds per answer, week by week</extracomment>
+        <translation>正确率和速度</translation>
+    </message>
+    <message>
+        <source>The darker a sum, the more often it was missed and the longer it took to find. The number in a square is how often it was chosen wrongly.</source>
+        <extracomment>Explains the colours and numbers of the two tables</extracomment>
+        <translation>格子的颜色越深，这道题就错得越多、找得越久。格子里的数字是它被选错的次数。</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>题目</translation>
+    </message>
+    <message>
+        <source>Hidden digits</source>
+        <translation>隐藏的数字</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>答题数</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>答错</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>Hardest sums</source>
+        <extracomment>The list of the drill&apos;s sums and hidden places that went wrong most often</extracomment>
+        <translation>最难的题目</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves the whole record as a CSV file</extracomment>
+        <translation>导出...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <extracomment>Deletes the whole record; the program asks twice first</extracomment>
+        <translation>清除记录...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No practice has been recorded yet.</source>
+        <translation>还没有练习记录。</translation>
+    </message>
+    <message>
+        <source>Answers from %2 to %3: %1</source>
+        <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
+        <translation>%2 至 %3 的答题数：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers</source>
+        <extracomment>Spoken text of one bar: %1 is a date, %2 a number of answers</extracomment>
+        <translation>%1：答题 %2 次</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>每天的答题数</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <extracomment>%1 is the date a week begins on</extracomment>
+        <translation>%1 起的一周</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>每周的答题数</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right</source>
+        <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
+        <translation>%1：正确率 %2%</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per answer</source>
+        <extracomment>%1 is a kind of sum, %2 the seconds per answer</extracomment>
+        <translation>%1：平均每题 %2 秒</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>每周的正确率</translation>
+    </message>
+    <message>
+        <source>Seconds per answer per week</source>
+        <translation>每周平均每题秒数</translation>
+    </message>
+    <message>
+        <source>%1: missed %2</source>
+        <extracomment>%1 is a sum such as 7 × 8, %2 how often it was missed</extracomment>
+        <translation>%1：错了 %2 次</translation>
+    </message>
+    <message>
+        <source>Nothing was missed.</source>
+        <translation>没有答错过。</translation>
+    </message>
+    <message>
+        <source>%1, one digit</source>
+        <extracomment>%1 names a number of the sum, such as &quot;product&quot;</extracomment>
+        <translation>%1，一位数字</translation>
+    </message>
+    <message>
+        <source>%1, from digit %2</source>
+        <extracomment>%1 names a number of the sum, %2 the place of the first hidden digit from the left</extracomment>
+        <translation>%1，从第 %2 位起</translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <extracomment>Caption of the dialog that asks where to save the record</extracomment>
+        <translation>导出练习记录</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>练习记录已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The record could not be saved to %1.</source>
+        <translation>无法把练习记录保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Clear the whole record of practice? It cannot be brought back.</source>
+        <translation>要清除全部练习记录吗？清除后无法恢复。</translation>
+    </message>
+    <message>
+        <source>Are you sure? Every answer of every day will be gone.</source>
+        <translation>确定吗？每一天的全部答题都会被删除。</translation>
+    </message>
+    <message>
+        <source>The record could not be cleared.</source>
+        <translation>无法清除练习记录。</translation>
+    </message>
+</context>
 </TS>

@@ -294,13 +294,17 @@ void TstProgress::shownInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("daysTab");
-    QTest::addColumn<QString>("summaryStart");
-    QTest::newRow("de") << "de" << "Tage und Wochen" << "Antworten vom";
-    QTest::newRow("fr") << "fr" << "Jours et semaines" << "Réponses du";
-    QTest::newRow("es") << "es" << "Días y semanas" << "Respuestas del";
-    QTest::newRow("pt_BR") << "pt_BR" << "Dias e semanas" << "Respostas de";
-    QTest::newRow("it") << "it" << "Giorni e settimane" << "Risposte dal";
-    QTest::newRow("nl") << "nl" << "Dagen en weken" << "Antwoorden van";
+    QTest::addColumn<QString>("summary"); // a pattern; the dates come in the language's own format
+    QTest::newRow("de") << "de" << "Tage und Wochen" << "^Antworten vom";
+    QTest::newRow("fr") << "fr" << "Jours et semaines" << "^Réponses du";
+    QTest::newRow("es") << "es" << "Días y semanas" << "^Respuestas del";
+    QTest::newRow("pt_BR") << "pt_BR" << "Dias e semanas" << "^Respostas de";
+    QTest::newRow("it") << "it" << "Giorni e settimane" << "^Risposte dal";
+    QTest::newRow("nl") << "nl" << "Dagen en weken" << "^Antwoorden van";
+    QTest::newRow("pl") << "pl" << "Dni i tygodnie" << "^Odpowiedzi od .+ do .+: 3$";
+    QTest::newRow("ru") << "ru" << "Дни и недели" << "^Ответов с .+ по .+: 3$";
+    QTest::newRow("tr") << "tr" << "Günler ve haftalar" << "^.+ ile .+ arasındaki cevap sayısı: 3$";
+    QTest::newRow("zh_CN") << "zh_CN" << "每天和每周" << "^.+ 至 .+ 的答题数：3$";
 }
 
 // The window and what it writes into its charts come in the player's language.
@@ -308,7 +312,7 @@ void TstProgress::shownInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, daysTab);
-    QFETCH(QString, summaryStart);
+    QFETCH(QString, summary);
     {
         RecordMaker maker(file());
         for (int i = 0; i < 3; ++i)
@@ -319,7 +323,8 @@ void TstProgress::shownInEveryLanguage()
     TestPlatform desktop;
     ProgressWindow window(desktop, file());
     QCOMPARE(window.Tabs->tabText(0), daysTab);
-    QVERIFY2(window.Summary->text().startsWith(summaryStart), qPrintable(window.Summary->text()));
+    QVERIFY2(QRegularExpression(summary).match(window.Summary->text()).hasMatch(),
+        qPrintable(window.Summary->text()));
     QVERIFY(window.windowTitle() != QStringLiteral("Tallowin progress"));
     QVERIFY(window.HardestList->topLevelItem(0)->text(1) != QStringLiteral("quotient, one digit"));
 }
