@@ -13,9 +13,12 @@ failures=0
 
 # expect NAME ADDRESS: the sources written into $tmp/NAME give ADDRESS ("" for none).
 expect() {
-    local got
-    got=$(APT_DIR="$tmp/$1" OS_RELEASE="$tmp/os-release" bash "$here/scripts/debian-root" --print-archive)
-    if [ "$got" = "$2" ]; then
+    local got status=0
+    got=$(APT_DIR="$tmp/$1" OS_RELEASE="$tmp/os-release" bash "$here/scripts/debian-root" --print-archive) || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: $1 ends the script with status $status"
+        failures=$((failures + 1))
+    elif [ "$got" = "$2" ]; then
         echo "ok: $1"
     else
         echo "FAIL: $1 gives \"$got\", not \"$2\""
