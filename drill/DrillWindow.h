@@ -101,11 +101,15 @@ private:
     void showTyped(const QString &typed);
     void showTimeLeft(int seconds);
     void showScore();
+    // The score as a screen reader speaks it after an answer: "Right: 3, Wrong: 1".
+    QString spokenScore() const;
     void buildControls();
 
     Platform &m_platform;
     Random &m_random;
     const SettingsPaths m_settingsPaths;
+    // Said of the last answer, until spoken with the next question.
+    QString m_verdict;
 };
 
 } // namespace tallowin::drill

@@ -88,6 +88,8 @@ private:
     ProgramContext &m_context;
     GameWindows &m_windows;
     bool m_placed = false;
+    // Said of the last choice or time-out, until spoken with the next target.
+    QString m_verdict;
 };
 
 } // namespace tallowin::game
