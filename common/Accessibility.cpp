@@ -13,7 +13,14 @@ namespace {
 
 QAccessibleInterface *frameInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("QFrame") || !object || !object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    // A main window made from a plain widget: Qt makes it a filler, which a screen
+    // reader does not take for a window, so that it never finds the active window.
+    if (className == QLatin1String("QWidget"))
+        return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+    if (className != QLatin1String("QFrame"))
         return nullptr;
     auto *frame = static_cast<QFrame *>(object);
     const bool line = frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;

@@ -9,7 +9,8 @@ namespace tallowin {
 // controls inside it, and a frame drawn as a line as a separator. Qt's own choice, a
 // border, reaches the desktop as a window of its own, and a screen reader then takes
 // the controls inside for parts of a window that is not active and speaks none of
-// them. Safe to call more than once.
+// them. A main window made from a plain widget presents itself as a window. Safe to
+// call more than once.
 void installAccessibleRoles();
 
 } // namespace tallowin

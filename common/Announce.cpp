@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -73,8 +74,13 @@ void announceWaitingOnFocus()
                 if (!messages[i].target) {
                     messages.removeAt(i);
                 } else if (holdsFocus(messages[i].target, now)) {
+                    // After Qt has told the screen reader of the focus, which follows
+                    // this signal, so that the message is the last word.
                     const Waiting message = messages.takeAt(i);
-                    announce(message.target, message.text);
+                    QTimer::singleShot(0, message.target, [message] {
+                        if (holdsFocus(message.target, QApplication::focusWidget()))
+                            announce(message.target, message.text);
+                    });
                 } else {
                     ++i;
                 }
