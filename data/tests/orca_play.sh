@@ -137,10 +137,16 @@ key() {
 tab_to() {
     for _ in $(seq 40); do
         key Tab
-        # Orca first echoes the key, then names the control.
-        for _ in $(seq 50); do
-            since | grep -vx 'tab' > /dev/null && break
-            sleep 0.2
+        # Orca first echoes the key, then names the control, sometimes after a word on
+        # the control left: wait until it has named something and then said nothing more
+        # for a while.
+        local count=-1
+        for _ in $(seq 40); do
+            sleep 0.4
+            if since | grep -vx 'tab' > /dev/null && [ "$(since | wc -l)" = "$count" ]; then
+                break
+            fi
+            count=$(since | wc -l)
         done
         since | grep -E -- "$1" > /dev/null && return 0
     done
