@@ -328,6 +328,7 @@ void TstDrillAccess::speaksQuestionsAnswersAndVerdicts()
 void TstDrillAccess::scorePanelIsAGrouping()
 {
     Drill drill(stored(false, false));
+    QCOMPARE(QAccessible::queryAccessibleInterface(drill.form.get())->role(), QAccessible::Window);
     QAccessibleInterface *score = QAccessible::queryAccessibleInterface(drill.form->Panel2);
     QCOMPARE(score->role(), QAccessible::Grouping);
     QCOMPARE(score->text(QAccessible::Name), QStringLiteral("Score"));

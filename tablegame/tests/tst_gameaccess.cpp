@@ -297,6 +297,9 @@ void TstGameAccess::panelsAreGroupings()
     GameFixture fixture;
     TForm2 *settings = fixture.settings();
     settings->show();
+    // The main window itself is a window, which a screen reader looks for to follow the
+    // focus in it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(settings)->role(), QAccessible::Window);
     for (QFrame *panel : {settings->Panel1, settings->Panel2}) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(panel);
         QCOMPARE(iface->role(), QAccessible::Grouping);
