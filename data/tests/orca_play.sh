@@ -32,14 +32,14 @@ case $language in
 en)
     top5='top 5 ' left5='left 5 '
     top4='top 4 check box' left4='left 4 check box' start='Start game push button'
-    find='Find: ' right='Right: ' times=' times ' buttons='Three buttons: Exit game, Play with same settings, Play with new settings'
+    find='Find: ' right='Right: ' times=' times ' buttons='Three buttons: Exit game, Play with same settings, Play with new settings' won='You won!'
     drillRight='That is right' drillWrong='That is wrong' timeUp='Time is up' answer='your answer: ' score='Right: [0-9]+, Wrong: [0-9]+'
     hidden='hidden digit'
     ;;
 de)
     top5='oben 5 ' left5='links 5 '
     top4='oben 4 ' left4='links 4 ' start='Spiel starten '
-    find='Finde: ' right='Richtig: ' times=' mal ' buttons='Drei Knöpfe: '
+    find='Finde: ' right='Richtig: ' times=' mal ' buttons='Drei Knöpfe: ' won='Gewonnen!'
     drillRight='Das ist richtig' drillWrong='Das ist falsch' timeUp='Die Zeit ist um' answer='deine Antwort: ' score='Richtig: [0-9]+, Falsch: [0-9]+'
     hidden='verdeckte Ziffer'
     ;;
@@ -181,19 +181,21 @@ tab_to "$start" && key space
 hear "$find[0-9]+" 5 || focus Tallowin
 expect "$find[0-9]+" 10
 expect "table with 4 rows 4 columns"
-# Round and round the body's nine cells; a move onto a hidden cell chooses it.
-won=0
+# Round and round the body's nine cells; a move onto a hidden cell chooses it. The
+# keys stop when Orca names the win dialog.
+finished=0
 for _ in $(seq 25); do
     for arrow in Right Right Down Left Left Down Right Right Up Left Left Up; do
         key "$arrow"
-        sleep 0.15
-        since | grep -F -- "$buttons" > /dev/null && won=1 && break
+        for _ in 1 2 3; do
+            sleep 0.15
+            since | grep -F -- "$won" > /dev/null && finished=1 && break 2
+        done
     done
-    [ $won = 1 ] && break
-    # The win dialog may need the keyboard given to it.
-    xdotool search --onlyvisible --name '!' > /dev/null 2>&1 && focus '!' && hear "$buttons" 3 && won=1 && break
+    [ $finished = 1 ] && break
 done
-[ $won = 1 ] || fail "the table was not won"
+[ $finished = 1 ] || fail "the table was not won"
+expect "$buttons" 10
 spoken | grep -E -- "$right[0-9]+\. $find[0-9]+" > /dev/null || fail "a right choice and the next target were not spoken"
 spoken | grep -F -- "$times" > /dev/null || fail "no cell was read with '$times'"
 spoken | grep -F -- "$buttons" > /dev/null || fail "the win dialog's buttons were not spoken"
