@@ -3,6 +3,8 @@
 
 #include "DrillWindow.h"
 
+#include "Accessibility.h"
+#include "Announce.h"
 #include "CaptionFit.h"
 #include "Fonts.h"
 #include "HelpLauncher.h"
@@ -94,6 +96,7 @@ TForm1::TForm1(const ProgramContext &context, QWidget *parent)
       m_settingsPaths(context.settingsPaths), m_record(context.record)
 {
     setObjectName(QStringLiteral("TForm1"));
+    installAccessibleRoles();
     setWindowTitle(QStringLiteral("Tallowin"));
     setFont(timesFont(textPixels));
     fill(this, windowColour);
@@ -253,6 +256,18 @@ void TForm1::NextQuestion()
         showTimeLeft(Settings.TimeLimit);
         Timer1->setEnabled(true);
     }
+    // The verdict and score of the last answer, if any, then the new question.
+    QStringList spoken;
+    if (!m_verdict.isEmpty())
+        spoken << std::exchange(m_verdict, QString()) << spokenScore();
+    spoken << Panel1->accessibleDescription();
+    announceWhenFocused(this, spoken.join(QStringLiteral(". ")));
+}
+
+QString TForm1::spokenScore() const
+{
+    return SpokenText::count(tr("Right"), RightCount) + QStringLiteral(", ")
+        + SpokenText::count(tr("Wrong"), WrongCount);
 }
 
 void TForm1::showQuestion(const Question &question)
@@ -329,6 +344,13 @@ void TForm1::CheckAnswer(bool timedOut)
     if (m_record)
         recordAnswer(right, timedOut);
     if (right) {
+        //: Spoken when the answer is right
+        m_verdict = tr("That is right");
+    } else {
+        //: Spoken when the answer is wrong, besides the beep
+        m_verdict = tr("That is wrong");
+    }
+    if (right) {
         ++RightCount;
     } else {
         ++WrongCount;
@@ -379,7 +401,11 @@ void TForm1::Timer1Timer()
     showTimeLeft(TimeLeft);
     if (TimeLeft == 0) {
         Timer1->setEnabled(false);
+        const qint32 wrongBefore = WrongCount;
         CheckAnswer(true);
+        //: Spoken when the seconds for a question have run out on an answer not right
+        if (WrongCount > wrongBefore)
+            m_verdict = tr("Time is up");
         NextQuestion();
     }
 }
@@ -392,6 +418,7 @@ void TForm1::FormKeyPress(QChar key)
         if (StaticText1->text().size() < Questions.Answer.size())
             showTyped(StaticText1->text() + key);
         Button1->setFocus();
+        announce(this, StaticText1->accessibleName());
     } else if (key == QChar(8)) {
         QString text = StaticText1->text();
         if (!text.isEmpty()) {
@@ -399,6 +426,7 @@ void TForm1::FormKeyPress(QChar key)
             showTyped(text);
         }
         Button1->setFocus();
+        announce(this, StaticText1->accessibleName());
     }
 }
 
@@ -411,8 +439,11 @@ void TForm1::FormKeyDown(int key)
         --index;
     else if (key == Qt::Key_Down)
         ++index;
-    if (index >= 0 && index <= 3)
+    if (index >= 0 && index <= 3) {
         RadioGroup1->setItemIndex(index);
+        // The choice moves without the focus, which stays on "Check".
+        announce(this, SpokenText::typedAnswer(RadioGroup1->items().value(index)));
+    }
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -102,6 +102,8 @@ private:
     void showTyped(const QString &typed);
     void showTimeLeft(int seconds);
     void showScore();
+    // The score as a screen reader speaks it after an answer: "Right: 3, Wrong: 1".
+    QString spokenScore() const;
     void buildControls();
     void recordAnswer(bool right, bool timedOut);
 
@@ -112,6 +114,8 @@ private:
     // The question on show and when it was asked, for the record of practice.
     Question m_asked;
     qint64 m_askedAt = 0;
+    // Said of the last answer, until spoken with the next question.
+    QString m_verdict;
 };
 
 } // namespace tallowin::drill

@@ -3,6 +3,7 @@
 
 #include "InfoWindow.h"
 
+#include "Accessibility.h"
 #include "EnterKey.h"
 #include "Fonts.h"
 
@@ -28,6 +29,7 @@ TForm3::TForm3(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TForm3"));
+    installAccessibleRoles();
     //: Title of the window with the program's name, version and maker
     setWindowTitle(tr("Info"));
     setFixedSize(ClientWidth, ClientHeight);

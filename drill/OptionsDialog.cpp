@@ -3,6 +3,7 @@
 
 #include "OptionsDialog.h"
 
+#include "Accessibility.h"
 #include "CaptionFit.h"
 #include "DigitKeyFilter.h"
 #include "DrillSettings.h"
@@ -66,6 +67,7 @@ TForm2::TForm2(DrillSettings &settings, Platform &platform, QWidget *owner)
       m_settings(settings), m_platform(platform)
 {
     setObjectName(QStringLiteral("TForm2"));
+    installAccessibleRoles();
     //: Title of the window where the kinds of questions and the time limit are chosen
     setWindowTitle(tr("Options"));
     setFixedSize(ClientWidth, ClientHeight);

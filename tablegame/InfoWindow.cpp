@@ -3,6 +3,7 @@
 
 #include "InfoWindow.h"
 
+#include "Accessibility.h"
 #include "EnterKey.h"
 #include "Fonts.h"
 #include "WindowLook.h"
@@ -21,6 +22,7 @@ constexpr int fontPixels = 16;
 TForm3::TForm3(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("TForm3"));
+    installAccessibleRoles();
     //: Title of the window with the program's name, version and maker
     setWindowTitle(tr("Info"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

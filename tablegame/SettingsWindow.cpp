@@ -3,6 +3,7 @@
 
 #include "SettingsWindow.h"
 
+#include "Accessibility.h"
 #include "DigitKeyFilter.h"
 #include "EnterKey.h"
 #include "Fonts.h"
@@ -77,6 +78,7 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
     : QWidget(parent), m_context(context), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm2"));
+    installAccessibleRoles();
     frameGameWindow(this);
     Game1 = addGameMenu(this, MainMenu1, QStringLiteral("Game1"));
     //: Menu item that opens the help

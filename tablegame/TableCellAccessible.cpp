@@ -3,6 +3,7 @@
 
 #include "TableCellAccessible.h"
 
+#include "Announce.h"
 #include "TableGrid.h"
 #include "TableGridAccessible.h"
 
@@ -39,6 +40,9 @@ QString TableCellAccessible::text(QAccessible::Text t) const
         return TableGridAccessible::cellName(m_grid, m_column, m_row);
     case QAccessible::Value:
         return m_grid->cellText(m_column, m_row);
+    case QAccessible::Description:
+        // What the game has to say while the player is on this cell; see announce().
+        return isSelected() && m_grid->hasFocus() ? announcementFor(m_grid) : QString();
     default:
         return {};
     }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -273,8 +274,13 @@ void TableGrid::keyPressEvent(QKeyEvent *event)
 void TableGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // A screen reader speaks the cell that the keys will move from.
-    notifyAccessibility(QAccessible::Focus, m_current);
+    // A screen reader speaks the cell that the keys will move from. Qt tells it of the
+    // table's own focus only after this event, which would take the focus from the
+    // cell again: the cell's turn comes once that is done.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            notifyAccessibility(QAccessible::Focus, m_current);
+    });
 }
 
 void TableGrid::paintEvent(QPaintEvent *event)

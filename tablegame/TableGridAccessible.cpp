@@ -40,15 +40,28 @@ void TableGridAccessible::install()
     Q_UNUSED(installed);
 }
 
+QString TableGridAccessible::operationName(const QString &sign)
+{
+    //: The sign x of a multiplication table read aloud, as in "3 times 4: 12"
+    if (sign == QLatin1String("x"))
+        return QCoreApplication::translate("TableGrid", "times");
+    //: The sign + of an addition table read aloud, as in "3 plus 4: 7"
+    if (sign == QLatin1String("+"))
+        return QCoreApplication::translate("TableGrid", "plus");
+    return sign;
+}
+
 QString TableGridAccessible::cellName(const TableGrid *grid, int column, int row)
 {
+    if (column == 0 && row == 0)
+        return operationName(grid->cellText(0, 0));
     if (column == 0 || row == 0)
         return grid->cellText(column, row);
     const QString shown = grid->cellText(column, row);
-    //: A cell's spoken name, as "3 x 4: 12": %1 and %3 are the numbers heading its row and
-    //: column, %2 the operation's sign, %4 what the cell shows
+    //: A cell's spoken name, as "3 times 4: 12": %1 and %3 are the numbers heading its row
+    //: and column, %2 the operation in words, %4 what the cell shows
     return QCoreApplication::translate("TableGrid", "%1 %2 %3: %4")
-        .arg(grid->cellText(0, row), grid->cellText(0, 0), grid->cellText(column, 0),
+        .arg(grid->cellText(0, row), operationName(grid->cellText(0, 0)), grid->cellText(column, 0),
             //: Spoken for a cell whose number is still hidden
             shown == hiddenText ? QCoreApplication::translate("TableGrid", "hidden") : shown);
 }

@@ -12,8 +12,8 @@ namespace tallowin::game {
 class TableGrid;
 
 // What a screen reader sees of the table: a table of every cell, headers included,
-// whose body cells read as their two header numbers and what they show ("3 x 7:
-// hidden", "3 x 7: 21"); the grid's current cell is its focused child.
+// whose body cells read as their two header numbers and what they show ("3 times 7:
+// hidden", "3 times 7: 21"); the grid's current cell is its focused child.
 class TableGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
@@ -23,8 +23,10 @@ public:
     // Makes every TableGrid answer with this interface; safe to call more than once.
     static void install();
 
-    // The words for one cell: a header's number, the corner's sign, or a body cell's
-    // row number, sign, column number and its value or "hidden".
+    // The operation in words: "times" for x, "plus" for +.
+    static QString operationName(const QString &sign);
+    // The words for one cell: a header's number, the corner's operation, or a body
+    // cell's row number, operation, column number and its value or "hidden".
     static QString cellName(const TableGrid *grid, int column, int row);
 
     TableGrid *grid() const;

@@ -3,6 +3,8 @@
 
 #include "TableWindow.h"
 
+#include "Accessibility.h"
+#include "Announce.h"
 #include "CaptionFit.h"
 #include "CellLook.h"
 #include "Fonts.h"
@@ -63,6 +65,7 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     : QDialog(parent), m_context(context), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm1"));
+    installAccessibleRoles();
     frameGameWindow(this);
     G1 = addGameMenu(this, MainMenu1, QStringLiteral("G1"));
     //: Menu item that opens the help
@@ -178,8 +181,11 @@ void TForm1::restartCountdown()
 
 void TForm1::NextTarget()
 {
+    // What the last choice or the countdown brought, spoken with the next target.
+    const QString verdict = std::exchange(m_verdict, QString());
     if (Game.isWon()) {
         recordGameEnd(true);
+        announceWhenFocused(StringGrid1, verdict);
         GameOutcome = game::GameOutcome::NoChoice;
         m_context.platform.showModal(m_windows.Form4);
         switch (GameOutcome) {
@@ -200,9 +206,11 @@ void TForm1::NextTarget()
     Game.drawTarget(m_context.random);
     Label1->setText(Game.Pool.at(Game.TargetIndex));
     //: Spoken name of the number to find; %1 is the number
-    Label1->setAccessibleName(tr("Find: %1").arg(Label1->text()));
+    const QString find = tr("Find: %1").arg(Label1->text());
+    Label1->setAccessibleName(find);
     Label1->adjustSize();
     m_targetShownAt = m_context.platform.msecsSinceEpoch();
+    announceWhenFocused(StringGrid1, verdict.isEmpty() ? find : QStringLiteral("%1. %2").arg(verdict, find));
 }
 
 void TForm1::StringGrid1SelectCell(int column, int row)
@@ -210,10 +218,16 @@ void TForm1::StringGrid1SelectCell(int column, int row)
     if (!Game.isHidden(column, row))
         return; // an uncovered cell: the target and its countdown go on
     Timer1->setEnabled(false);
+    const int target = Game.Target;
     const TableGame::Judgement judgement = Game.choose(column, row);
     recordChoice(
         column, row, judgement == TableGame::Judgement::Right ? AnswerOutcome::Right : AnswerOutcome::Wrong);
-    if (judgement == TableGame::Judgement::Wrong) {
+    if (judgement == TableGame::Judgement::Right) {
+        //: Spoken after a right choice; %1 is the number the cell now shows
+        m_verdict = tr("Right: %1").arg(target);
+    } else {
+        //: Spoken after a wrong choice, besides the beep
+        m_verdict = tr("Wrong");
         m_context.platform.beep();
         if (UndoOnWrong)
             UndoLastRight();
@@ -242,6 +256,8 @@ void TForm1::Timer1Timer()
 {
     Timer1->setEnabled(false);
     recordChoice(0, 0, AnswerOutcome::TimedOut);
+    //: Spoken when the seconds for a target have run out, besides the beep
+    m_verdict = tr("Time is up");
     m_context.platform.beep();
     if (UndoOnWrong)
         UndoLastRight();

@@ -95,6 +95,8 @@ private:
     qint64 m_gameStartedAt = 0;
     qint64 m_targetShownAt = 0;
     bool m_gameInPlay = false;
+    // Said of the last choice or time-out, until spoken with the next target.
+    QString m_verdict;
 };
 
 } // namespace tallowin::game

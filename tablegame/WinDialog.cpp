@@ -3,6 +3,8 @@
 
 #include "WinDialog.h"
 
+#include "Accessibility.h"
+#include "Announce.h"
 #include "EnterKey.h"
 #include "Fonts.h"
 #include "WindowLook.h"
@@ -29,6 +31,7 @@ constexpr int newLeft = 112;
 TForm4::TForm4(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("TForm4"));
+    installAccessibleRoles();
     //: Title of the window that shows when every cell is found
     setWindowTitle(tr("You won!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -89,6 +92,12 @@ void TForm4::showEvent(QShowEvent *event)
         m_placed = true;
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        // A screen reader speaks the focused button alone: name all three once.
+        //: Spoken when the window opens; %1, %2 and %3 are the buttons' captions
+        announceWhenFocused(
+            this, tr("Three buttons: %1, %2, %3").arg(Button1->text(), Button2->text(), Button3->text()));
+    }
 }
 
 void TForm4::keyPressEvent(QKeyEvent *event)

@@ -8,6 +8,7 @@
 #include "QuestionArea.h"
 #include "QuestionImages.h"
 #include "RadioGroup.h"
+#include "SpokenLog.h"
 #include "SpokenText.h"
 #include "Timer.h"
 #include "Translations.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void namesFollowTheWindow();
     void choicesAndControlsAreNamed();
     void keyboardAloneToAScore();
+    void speaksQuestionsAnswersAndVerdicts();
+    void scorePanelIsAGrouping();
 
 private:
     // English as the drill shows it: a count's singular and plural come from English's file.
@@ -284,6 +287,67 @@ void TstDrillAccess::keyboardAloneToAScore()
     press(Qt::Key_Space);
     QVERIFY(!form.isVisible());
     QVERIFY(drill.temp.readUserFile().contains("\"multc\"=dword:00000001"));
+}
+
+// A player who cannot see the drill hears each question when it appears, the answer as
+// it is typed or chosen, and after each answer the verdict and the score.
+void TstDrillAccess::speaksQuestionsAnswersAndVerdicts()
+{
+    SpokenLog spoken;
+    DrillFixture typed(stored(false, true, 5));
+    TForm1 &form = *typed.form;
+    // The first question waits for the window to have the focus, not to be cut off.
+    QVERIFY(spoken.lines().isEmpty());
+    typed.activate();
+    const auto question = [&form] {
+        return form.Panel1->accessibleDescription();
+    };
+    QTRY_COMPARE(spoken.lines().size(), 1);
+    VERIFY_HEARD(spoken, question());
+    QVERIFY2(question().contains(QLatin1String("hidden digit")), qPrintable(question()));
+
+    const QString answer = form.Questions.Answer;
+    type(answer);
+    VERIFY_HEARD(spoken, QStringLiteral("your answer: ") + answer);
+    press(Qt::Key_Return);
+    VERIFY_HEARD(spoken, QStringLiteral("That is right. Right: 1, Wrong: 0. ") + question());
+
+    for (int second = 0; second < 5; ++second)
+        form.Timer1->tick();
+    VERIFY_HEARD(spoken, QStringLiteral("Time is up. Right: 1, Wrong: 1. ") + question());
+    QCOMPARE(typed.platform.beeps, 1);
+
+    DrillFixture chosen(stored(true, false));
+    TForm1 &choices = *chosen.form;
+    chosen.activate();
+    QTRY_VERIFY(!spoken.lines().isEmpty());
+    spoken.clear();
+    press(Qt::Key_Down);
+    const QString picked = choices.RadioGroup1->items().at(1);
+    VERIFY_HEARD(spoken, QStringLiteral("your answer: ") + picked);
+    QCOMPARE(QApplication::focusWidget(), choices.Button1);
+    const bool right = picked == choices.Questions.Answer;
+    press(Qt::Key_Return);
+    VERIFY_HEARD(spoken,
+        (right ? QStringLiteral("That is right. Right: 1, Wrong: 0. ")
+               : QStringLiteral("That is wrong. Right: 0, Wrong: 1. "))
+            + choices.Panel1->accessibleDescription());
+}
+
+// The coloured panels are groupings with names; were they windows, a screen reader would
+// take the controls in them for parts of a window that is not active and ignore them.
+void TstDrillAccess::scorePanelIsAGrouping()
+{
+    Drill drill(stored(false, false));
+    QCOMPARE(QAccessible::queryAccessibleInterface(drill.form.get())->role(), QAccessible::Window);
+    QAccessibleInterface *score = QAccessible::queryAccessibleInterface(drill.form->Panel2);
+    QCOMPARE(score->role(), QAccessible::Grouping);
+    QCOMPARE(score->text(QAccessible::Name), QStringLiteral("Score"));
+    for (QWidget *part : drill.form->findChildren<QWidget *>()) {
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(part)->role();
+        QVERIFY2(part->isWindow() || (role != QAccessible::Window && role != QAccessible::Border),
+            qPrintable(part->objectName()));
+    }
 }
 
 QTEST_MAIN(TstDrillAccess)

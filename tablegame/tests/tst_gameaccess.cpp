@@ -4,8 +4,10 @@
 #include "GameFixture.h"
 #include "InfoWindow.h"
 #include "SettingsWindow.h"
+#include "SpokenLog.h"
 #include "TableGrid.h"
 #include "TableWindow.h"
+#include "Timer.h"
 #include "WinDialog.h"
 #include "WrapButton.h"
 
@@ -127,6 +129,8 @@ private Q_SLOTS:
     void tableCellsReadTheirHeaders_data();
     void tableCellsReadTheirHeaders();
     void tableFollowsTheGame();
+    void tableSpeaksTargetsAndVerdicts();
+    void panelsAreGroupings();
     void windowsNameTheirControls();
     void spaceChoosesNothing();
     void f10OpensTheGameMenu();
@@ -136,9 +140,10 @@ private Q_SLOTS:
 void TstGameAccess::tableCellsReadTheirHeaders_data()
 {
     QTest::addColumn<bool>("multiply");
-    QTest::addColumn<QString>("sign");
-    QTest::newRow("multiplication") << true << QStringLiteral("x");
-    QTest::newRow("addition") << false << QStringLiteral("+");
+    QTest::addColumn<QString>("operation");
+    // The operation as a word: a screen reader would say the sign "x" as the letter.
+    QTest::newRow("multiplication") << true << QStringLiteral("times");
+    QTest::newRow("addition") << false << QStringLiteral("plus");
 }
 
 // A screen reader reads the table as a table: each body cell by its row and column
@@ -146,7 +151,7 @@ void TstGameAccess::tableCellsReadTheirHeaders_data()
 void TstGameAccess::tableCellsReadTheirHeaders()
 {
     QFETCH(bool, multiply);
-    QFETCH(QString, sign);
+    QFETCH(QString, operation);
     GameFixture fixture;
     fixture.random.setSeed(17);
     fixture.configure({{3, 5, 7}, {2, 4, 9}, multiply, false, 0});
@@ -164,7 +169,7 @@ void TstGameAccess::tableCellsReadTheirHeaders()
         QCOMPARE(iface->childCount(), 16);
 
         QAccessibleInterface *corner = tableIface->cellAt(0, 0);
-        QCOMPARE(corner->text(QAccessible::Name), sign);
+        QCOMPARE(corner->text(QAccessible::Name), operation);
         for (int i = 1; i <= 3; ++i) {
             QAccessibleInterface *top = tableIface->cellAt(0, i);
             QCOMPARE(top->role(), QAccessible::ColumnHeader);
@@ -176,7 +181,7 @@ void TstGameAccess::tableCellsReadTheirHeaders()
         const auto expectedName = [&](int column, int row, const QString &shown) {
             return QStringLiteral("%1 %2 %3: %4")
                 .arg(table->Game.LeftOrder[row - 1])
-                .arg(sign)
+                .arg(operation)
                 .arg(table->Game.TopOrder[column - 1])
                 .arg(shown);
         };
@@ -239,6 +244,81 @@ void TstGameAccess::tableFollowsTheGame()
                 .endsWith(QLatin1String(": hidden")));
         table->close();
     });
+}
+
+// A player who cannot see the table hears the value to find when the table opens, and
+// after every choice or time-out what it brought and the next value to find.
+void TstGameAccess::tableSpeaksTargetsAndVerdicts()
+{
+    GameFixture fixture;
+    fixture.random.setSeed(41);
+    fixture.configure({{1, 2, 3}, {1, 2, 3}, true, false, 10});
+    SpokenLog spoken;
+    fixture.playTable([&](TForm1 *table) {
+        const auto find = [table] {
+            return QStringLiteral("Find: ") + table->Label1->text();
+        };
+        // Nothing is said before the table has the focus, so the opening is not cut off.
+        QVERIFY(spoken.lines().isEmpty());
+        activate(table);
+        QTRY_COMPARE(spoken.lines(), QStringList {find()});
+        VERIFY_HEARD(spoken, find());
+
+        const int target = table->Game.Target;
+        const QPoint right = hiddenCellWithTarget(table);
+        clickCell(table, right.x(), right.y());
+        VERIFY_HEARD(spoken, QStringLiteral("Right: %1. ").arg(target) + find());
+        QCOMPARE(fixture.platform.beeps, 0);
+
+        const QPoint wrong = hiddenCellWithoutTarget(table);
+        clickCell(table, wrong.x(), wrong.y());
+        VERIFY_HEARD(spoken, QStringLiteral("Wrong. ") + find());
+        QCOMPARE(fixture.platform.beeps, 1);
+
+        const int spokenBefore = int(spoken.lines().size());
+        for (int second = 0; second < 10 && spoken.lines().size() == spokenBefore; ++second)
+            table->Timer1->tick();
+        VERIFY_HEARD(spoken, QStringLiteral("Time is up. ") + find());
+        QCOMPARE(fixture.platform.beeps, 2);
+        // The last right choice is spoken before the win dialog names its buttons.
+        fixture.platform.whenModal([&](QDialog *dialog) {
+            activate(dialog);
+            QTRY_COMPARE(spoken.last(),
+                QStringLiteral("Three buttons: Exit game, Play with same settings, Play with new settings"));
+            VERIFY_HEARD(spoken, spoken.last());
+            QVERIFY(spoken.lines().at(spoken.lines().size() - 2).startsWith(QLatin1String("Right: ")));
+            dialog->close();
+        });
+        playToWin(table);
+        table->close();
+    });
+}
+
+void TstGameAccess::panelsAreGroupings()
+{
+    GameFixture fixture;
+    TForm2 *settings = fixture.settings();
+    settings->show();
+    // The main window itself is a window, which a screen reader looks for to follow the
+    // focus in it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(settings)->role(), QAccessible::Window);
+    for (QFrame *panel : {settings->Panel1, settings->Panel2}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(panel);
+        QCOMPARE(iface->role(), QAccessible::Grouping);
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    }
+    // Nothing inside a window presents itself as a window or a border (which the
+    // desktop also takes for a window), or a screen reader ignores the controls in it.
+    for (QWidget *window :
+        {static_cast<QWidget *>(settings), static_cast<QWidget *>(fixture.program->windows().Form4)}) {
+        for (QWidget *part : window->findChildren<QWidget *>()) {
+            if (part->isWindow())
+                continue;
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(part)->role();
+            QVERIFY2(
+                role != QAccessible::Window && role != QAccessible::Border, qPrintable(part->objectName()));
+        }
+    }
 }
 
 void TstGameAccess::windowsNameTheirControls()

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays both programs by keyboard and ear alone with the Orca screen reader, as a player
+# who cannot see the screen: on a private X server, session bus and accessibility bus,
+# with Orca's speech written to its debug file instead of a voice. The keys are chosen
+# by what Orca said last, and what it said is checked against the language's words.
+#   orca_play.sh BUILD_DIR LANGUAGE QT_VERSION
+# LANGUAGE is en or de; the words below are the programs' texts in that language.
+# Before Qt 6.8 the programs can reach a screen reader only through what it reads of
+# the focused control, and Orca 43 (Debian 12) drops Qt's news of a changed name or
+# description: there the messages that come without a move of the focus (the drill's
+# typed or chosen answer and its verdicts) are not heard, and are not checked.
+set -uo pipefail
+build=$1
+language=$2
+announcements=0
+[ "$(printf '%s\n' 6.8.0 "$3" | sort -V | head -n 1)" = 6.8.0 ] && announcements=1
+
+for tool in Xvfb xdotool dbus-daemon orca; do
+    command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
+launcher=
+for dir in /usr/libexec /usr/lib/at-spi2-core /usr/lib/at-spi2; do
+    [ -x "$dir/at-spi-bus-launcher" ] && launcher=$dir/at-spi-bus-launcher && break
+done
+[ -n "$launcher" ] || { echo "SKIP: at-spi-bus-launcher (at-spi2-core) is not installed"; exit 0; }
+
+# Orca's own words, in the language of its locale, which is C here.
+unchecked='not checked'
+case $language in
+en)
+    top5='top 5 ' left5='left 5 '
+    top4='top 4 check box' left4='left 4 check box' start='Start game push button'
+    find='Find: ' right='Right: ' times=' times ' buttons='Three buttons: Exit game, Play with same settings, Play with new settings' won='You won!'
+    drillRight='That is right' drillWrong='That is wrong' timeUp='Time is up' answer='your answer: ' score='Right: [0-9]+, Wrong: [0-9]+'
+    hidden='hidden digit'
+    ;;
+de)
+    top5='oben 5 ' left5='links 5 '
+    top4='oben 4 ' left4='links 4 ' start='Spiel starten '
+    find='Finde: ' right='Richtig: ' times=' mal ' buttons='Drei Knöpfe: ' won='Gewonnen!'
+    drillRight='Das ist richtig' drillWrong='Das ist falsch' timeUp='Die Zeit ist um' answer='deine Antwort: ' score='Richtig: [0-9]+, Falsch: [0-9]+'
+    hidden='verdeckte Ziffer'
+    ;;
+*) echo "FAIL: no words for language $language"; exit 1 ;;
+esac
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done
+    [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2> /dev/null
+    [ -n "${ORCA_PLAY_KEEP:-}" ] && echo "kept: $tmp" || rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+mkdir -p "$tmp/home/.config" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_RUNTIME_DIR=$tmp/runtime
+export XDG_DATA_HOME=$tmp/home/.local/share XDG_CACHE_HOME=$tmp/home/.cache
+unset SESSION_MANAGER
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r DBUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+"$launcher" --launch-immediately > "$tmp/atspi.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+log=$tmp/orca.log
+# No voice: Orca logs what it would say whether or not a speech server answers, and
+# waits long for Speech Dispatcher to start where it cannot. Hidden from Orca, it is not
+# tried.
+mkdir -p "$tmp/python/speechd"
+echo 'raise ImportError("no voice in this test")' > "$tmp/python/speechd/__init__.py"
+# Orca writes its debug file in blocks, so what it said may reach the file many seconds
+# late; the keys here wait for its words, so the file is opened line by line instead.
+cat > "$tmp/python/sitecustomize.py" << PYTHON
+import builtins
+_open = builtins.open
+def _line_buffered_log(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == "$log" and "w" in mode:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _line_buffered_log
+PYTHON
+PYTHONPATH=$tmp/python orca --replace --debug-file="$log" > "$tmp/orca.out" 2>&1 &
+pids+=($!)
+for _ in $(seq 150); do
+    grep -aq "SPEECH OUTPUT" "$log" 2> /dev/null && break
+    sleep 0.2
+done
+grep -aq "SPEECH OUTPUT" "$log" 2> /dev/null || { echo "FAIL: Orca did not start"; cat "$tmp/orca.out"; tail -20 "$log"; exit 1; }
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
+export LANGUAGE=$language LC_ALL=C.UTF-8 LANG=C.UTF-8
+
+failures=0
+fail() {
+    echo "FAIL ($language): $1; Orca said last:"
+    spoken | tail -n 4 | sed 's/^/    /'
+    failures=$((failures + 1))
+    [ $failures -lt 4 ] || exit 1
+}
+# What Orca has said, one line each.
+spoken() {
+    grep -a "SPEECH OUTPUT" "$log" | sed -E -e "s/.*SPEECH OUTPUT: '//" -e "s/' ?(\{[^}]*\})?$//" -e 's/ +$//'
+}
+mark=0
+# Notes how much Orca has said: since() gives only what it said after that.
+note() { mark=$(spoken | wc -l); }
+since() { spoken | tail -n +$((mark + 1)); }
+# hear PATTERN [SECONDS]: waits until Orca has said PATTERN (an extended regular
+# expression) since the last note.
+hear() {
+    local tries=$((${2:-5} * 5))
+    for _ in $(seq "$tries"); do
+        since | grep -E -- "$1" > /dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
+expect() { hear "$1" "${2:-5}" || fail "not heard: $1"; }
+key() {
+    note
+    echo "$(date +%T.%N) KEY $1 after line $mark" >> "$tmp/keys.log"
+    xdotool key --clearmodifiers "$1"
+}
+# tab_to PATTERN: presses Tab until Orca names the control, each time waiting for it to
+# name the control the Tab went to.
+tab_to() {
+    for _ in $(seq 40); do
+        key Tab
+        # Orca first echoes the key, then names the control, sometimes after a word on
+        # the control left: wait until it has named something and then said nothing more
+        # for a while.
+        local count=-1
+        for _ in $(seq 40); do
+            sleep 0.4
+            if since | grep -vx 'tab' > /dev/null && [ "$(since | wc -l)" = "$count" ]; then
+                break
+            fi
+            count=$(since | wc -l)
+        done
+        since | grep -E -- "$1" > /dev/null && return 0
+    done
+    fail "Tab never reached: $1"
+    return 1
+}
+# focus TITLE: gives the keyboard to the program's newest window of that title, as a
+# click would; this X server has no window manager to do it.
+focus() {
+    local window
+    for _ in $(seq 50); do
+        window=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | tail -n 1)
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    [ -n "$window" ] || { fail "no window $1"; return 1; }
+    xdotool windowfocus --sync "$window"
+}
+
+# The table game: a 3 x 3 multiplication table chosen in the settings window, then every
+# hidden cell found with the arrow keys, then the win dialog.
+note
+"$build/tablegame/tallowin-game" > "$tmp/game.out" 2>&1 &
+game=$!
+pids+=($game)
+focus Tallowin
+tab_to "$top4.*checked" && key space && expect "$unchecked"
+tab_to "$top5" && key space
+tab_to "$left4" && key space && expect "$unchecked"
+tab_to "$left5" && key space
+tab_to "$start" && key space
+hear "$find[0-9]+" 5 || focus Tallowin
+expect "$find[0-9]+" 10
+expect "table with 4 rows 4 columns"
+# Round and round the body's nine cells; a move onto a hidden cell chooses it. The
+# keys stop when Orca names the win dialog.
+finished=0
+for _ in $(seq 25); do
+    for arrow in Right Right Down Left Left Down Right Right Up Left Left Up; do
+        key "$arrow"
+        for _ in 1 2 3; do
+            sleep 0.15
+            since | grep -F -- "$won" > /dev/null && finished=1 && break 2
+        done
+    done
+    [ $finished = 1 ] && break
+done
+[ $finished = 1 ] || fail "the table was not won"
+expect "$buttons" 10
+spoken | grep -E -- "$right[0-9]+\. $find[0-9]+" > /dev/null || fail "a right choice and the next target were not spoken"
+spoken | grep -F -- "$times" > /dev/null || fail "no cell was read with '$times'"
+spoken | grep -F -- "$buttons" > /dev/null || fail "the win dialog's buttons were not spoken"
+kill "$game" 2> /dev/null
+
+# The drill: one question answered by typing, one left to time out, one answered by
+# choosing; the settings are stored beforehand.
+drill() { # drill MULTIPLE_CHOICE TIME_LIMITED SECONDS
+    mkdir -p "$XDG_CONFIG_HOME/Zorvane"
+    printf '[HKEY_CURRENT_USER\\Software\\Zorvane\\Tallowin]\n"multc"=dword:%08x\n"tlimited"=dword:%08x\n"timelimit"=dword:%08x\n' \
+        "$1" "$2" "$3" > "$XDG_CONFIG_HOME/Zorvane/Tallowin.reg"
+    note
+    "$build/drill/tallowin" > "$tmp/drill.out" 2>&1 &
+    drillPid=$!
+    pids+=($drillPid)
+    focus Tallowin
+}
+drill 0 1 10
+expect "$hidden" 10
+if [ $announcements = 1 ]; then
+    key 1
+    expect "${answer}1"
+    key Return
+    expect "($drillRight|$drillWrong)\. $score\. .*$hidden"
+    note
+    expect "$timeUp\. $score\. .*$hidden" 15
+fi
+kill "$drillPid" 2> /dev/null
+drill 1 0 30
+expect "$hidden" 10
+if [ $announcements = 1 ]; then
+    key Down
+    expect "$answer[0-9]+"
+    key Return
+    expect "($drillRight|$drillWrong)\. $score\. .*$hidden"
+fi
+kill "$drillPid" 2> /dev/null
+
+if [ $failures -gt 0 ]; then
+    echo "What Orca said:"
+    spoken
+    exit 1
+fi
+echo "PASS ($language): both programs played by ear"
