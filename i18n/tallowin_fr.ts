@@ -466,7 +466,7 @@
     <message>
         <source>Right: %1</source>
         <extracomment>Spoken after a right choice; %1 is the number the cell now shows</extracomment>
-        <translation>Juste : %1</translation>
+        <translation>Juste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Wrong</source>
@@ -629,7 +629,7 @@ Button that ends the program</extracomment>
     <message>
         <source>Three buttons: %1, %2, %3</source>
         <extracomment>Spoken when the window opens; %1, %2 and %3 are the buttons&apos; captions</extracomment>
-        <translation>Trois boutons : %1, %2, %3</translation>
+        <translation>Trois boutons&#xa0;: %1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -227,13 +227,23 @@
     <name>TableGrid</name>
     <message>
         <source>%1 %2 %3: %4</source>
-        <extracomment>A cell&apos;s spoken name, as &quot;3 x 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation&apos;s sign, %4 what the cell shows</extracomment>
+        <extracomment>A cell&apos;s spoken name, as &quot;3 times 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation in words, %4 what the cell shows</extracomment>
         <translation>%1 %2 %3: %4</translation>
     </message>
     <message>
         <source>hidden</source>
         <extracomment>Spoken for a cell whose number is still hidden</extracomment>
         <translation>скрыто</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The sign x of a multiplication table read aloud, as in &quot;3 times 4: 12&quot;</extracomment>
+        <translation type="unfinished">умножить на</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign + of an addition table read aloud, as in &quot;3 plus 4: 7&quot;</extracomment>
+        <translation type="unfinished">плюс</translation>
     </message>
 </context>
 <context>
@@ -325,6 +335,21 @@
         <source>The answer is </source>
         <extracomment>The right answer&apos;s digits follow, after the space</extracomment>
         <translation>Ответ: </translation>
+    </message>
+    <message>
+        <source>That is right</source>
+        <extracomment>Spoken when the answer is right</extracomment>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>That is wrong</source>
+        <extracomment>Spoken when the answer is wrong, besides the beep</extracomment>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Spoken when the seconds for a question have run out on an answer not right</extracomment>
+        <translation>Время вышло</translation>
     </message>
 </context>
 <context>
@@ -441,6 +466,21 @@
         <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
         <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
         <translation>Перейди на скрытую клетку с нужным числом: стрелки, Home, End, Page Up и Page Down выбирают каждую скрытую клетку, на которую переходят</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <extracomment>Spoken after a right choice; %1 is the number the cell now shows</extracomment>
+        <translation>Верно: %1</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Spoken after a wrong choice, besides the beep</extracomment>
+        <translation type="unfinished">Неверно</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Spoken when the seconds for a target have run out, besides the beep</extracomment>
+        <translation>Время вышло</translation>
     </message>
 </context>
 <context>
@@ -592,6 +632,11 @@ Button that ends the program</extracomment>
     <message>
         <source>Play with new settings</source>
         <translation>Новые настройки</translation>
+    </message>
+    <message>
+        <source>Three buttons: %1, %2, %3</source>
+        <extracomment>Spoken when the window opens; %1, %2 and %3 are the buttons&apos; captions</extracomment>
+        <translation>Три кнопки: %1, %2, %3</translation>
     </message>
 </context>
 <context>

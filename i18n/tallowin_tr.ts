@@ -219,13 +219,23 @@
     <name>TableGrid</name>
     <message>
         <source>%1 %2 %3: %4</source>
-        <extracomment>A cell&apos;s spoken name, as &quot;3 x 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation&apos;s sign, %4 what the cell shows</extracomment>
+        <extracomment>A cell&apos;s spoken name, as &quot;3 times 4: 12&quot;: %1 and %3 are the numbers heading its row and column, %2 the operation in words, %4 what the cell shows</extracomment>
         <translation>%1 %2 %3: %4</translation>
     </message>
     <message>
         <source>hidden</source>
         <extracomment>Spoken for a cell whose number is still hidden</extracomment>
         <translation>gizli</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The sign x of a multiplication table read aloud, as in &quot;3 times 4: 12&quot;</extracomment>
+        <translation type="unfinished">çarpı</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign + of an addition table read aloud, as in &quot;3 plus 4: 7&quot;</extracomment>
+        <translation type="unfinished">artı</translation>
     </message>
 </context>
 <context>
@@ -317,6 +327,21 @@
         <source>The answer is </source>
         <extracomment>The right answer&apos;s digits follow, after the space</extracomment>
         <translation>Cevap: </translation>
+    </message>
+    <message>
+        <source>That is right</source>
+        <extracomment>Spoken when the answer is right</extracomment>
+        <translation>Doğru</translation>
+    </message>
+    <message>
+        <source>That is wrong</source>
+        <extracomment>Spoken when the answer is wrong, besides the beep</extracomment>
+        <translation>Yanlış</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Spoken when the seconds for a question have run out on an answer not right</extracomment>
+        <translation>Süre doldu</translation>
     </message>
 </context>
 <context>
@@ -433,6 +458,21 @@
         <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
         <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
         <translation>Bulunacak sayıyı tutan gizli bir kareye git: ok tuşları, Home, End, Page Up ve Page Down geçtikleri her gizli kareyi seçer</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <extracomment>Spoken after a right choice; %1 is the number the cell now shows</extracomment>
+        <translation>Doğru: %1</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>Spoken after a wrong choice, besides the beep</extracomment>
+        <translation type="unfinished">Yanlış</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Spoken when the seconds for a target have run out, besides the beep</extracomment>
+        <translation>Süre doldu</translation>
     </message>
 </context>
 <context>
@@ -578,6 +618,11 @@ Button that ends the program</extracomment>
     <message>
         <source>Play with new settings</source>
         <translation>Yeni ayarlar</translation>
+    </message>
+    <message>
+        <source>Three buttons: %1, %2, %3</source>
+        <extracomment>Spoken when the window opens; %1, %2 and %3 are the buttons&apos; captions</extracomment>
+        <translation>Üç düğme: %1, %2, %3</translation>
     </message>
 </context>
 <context>
