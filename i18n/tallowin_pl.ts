@@ -238,12 +238,12 @@
     <message>
         <source>times</source>
         <extracomment>The sign x of a multiplication table read aloud, as in &quot;3 times 4: 12&quot;</extracomment>
-        <translation type="unfinished">razy</translation>
+        <translation>razy</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The sign + of an addition table read aloud, as in &quot;3 plus 4: 7&quot;</extracomment>
-        <translation type="unfinished">plus</translation>
+        <translation>plus</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     <message>
         <source>Wrong</source>
         <extracomment>Spoken after a wrong choice, besides the beep</extracomment>
-        <translation type="unfinished">Źle</translation>
+        <translation>Źle</translation>
     </message>
     <message>
         <source>Time is up</source>

@@ -230,12 +230,12 @@
     <message>
         <source>times</source>
         <extracomment>The sign x of a multiplication table read aloud, as in &quot;3 times 4: 12&quot;</extracomment>
-        <translation type="unfinished">乘</translation>
+        <translation>乘</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The sign + of an addition table read aloud, as in &quot;3 plus 4: 7&quot;</extracomment>
-        <translation type="unfinished">加</translation>
+        <translation>加</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@
     <message>
         <source>Wrong</source>
         <extracomment>Spoken after a wrong choice, besides the beep</extracomment>
-        <translation type="unfinished">答错</translation>
+        <translation>答错</translation>
     </message>
     <message>
         <source>Time is up</source>
