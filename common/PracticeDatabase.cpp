@@ -74,35 +74,45 @@ const char *const schema[] = {
     " won INTEGER NOT NULL, seconds REAL NOT NULL)",
 };
 
-enum class OpenResult { Ready, Damaged, Unusable };
+enum class OpenResult { Ready, Damaged, Busy, Unusable };
+
+// What a failed step means: a damaged file, one the other program holds for a moment, or
+// a place that cannot be used.
+OpenResult failure(const QSqlError &error)
+{
+    if (isDamage(error))
+        return OpenResult::Damaged;
+    return isBusy(error) ? OpenResult::Busy : OpenResult::Unusable;
+}
 
 OpenResult makeReady(QSqlDatabase &db)
 {
     if (!db.open())
-        return isDamage(db.lastError()) ? OpenResult::Damaged : OpenResult::Unusable;
+        return failure(db.lastError());
     QSqlQuery query(db);
     // WAL lets both programs write at once; NORMAL syncs at checkpoints only, which
     // keeps every committed row when a program is killed and costs a write no fsync.
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
-        return isDamage(query.lastError()) ? OpenResult::Damaged : OpenResult::Unusable;
+        return failure(query.lastError());
     if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         return OpenResult::Unusable;
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'schema_version'"))
         || !query.next())
-        return isDamage(query.lastError()) ? OpenResult::Damaged : OpenResult::Unusable;
+        return failure(query.lastError());
     if (query.value(0).toInt() == 0) {
         // A database of some other program is not ours to add to; only an empty one is.
         if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-            return OpenResult::Unusable;
+            return failure(query.lastError()) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Unusable;
         if (query.value(0).toInt() != 0)
             return OpenResult::Damaged;
         if (!db.transaction())
-            return OpenResult::Unusable;
+            return isBusy(db.lastError()) ? OpenResult::Busy : OpenResult::Unusable;
         for (const char *statement : schema) {
             if (!query.exec(QLatin1String(statement))) {
+                const bool busy = isBusy(query.lastError());
                 db.rollback();
-                return OpenResult::Unusable;
+                return busy ? OpenResult::Busy : OpenResult::Unusable;
             }
         }
         // The other program may have made the tables at the same moment.
@@ -110,12 +120,13 @@ OpenResult makeReady(QSqlDatabase &db)
                                        " WHERE NOT EXISTS (SELECT 1 FROM schema_version)")
                     .arg(PracticeDatabase::SchemaVersion))
             || !db.commit()) {
+            const bool busy = isBusy(query.lastError()) || isBusy(db.lastError());
             db.rollback();
-            return OpenResult::Unusable;
+            return busy ? OpenResult::Busy : OpenResult::Unusable;
         }
     }
     if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
-        return isDamage(query.lastError()) ? OpenResult::Damaged : OpenResult::Unusable;
+        return failure(query.lastError());
     // A later release's record is left as it is; the first release has nothing to migrate.
     if (query.value(0).toInt() != PracticeDatabase::SchemaVersion)
         return query.value(0).isNull() ? OpenResult::Damaged : OpenResult::Unusable;
@@ -156,8 +167,11 @@ bool PracticeDatabase::setAside(const QString &file)
     return true;
 }
 
-bool PracticeDatabase::openConnection(QSqlDatabase &db, const QString &file, const QString &connectionName)
+bool PracticeDatabase::openConnection(
+    QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy)
 {
+    if (busy)
+        *busy = false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return false;
     const QFileInfo info(file);
@@ -173,6 +187,8 @@ bool PracticeDatabase::openConnection(QSqlDatabase &db, const QString &file, con
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
+        if (busy)
+            *busy = result == OpenResult::Busy;
         if (result != OpenResult::Damaged || !setAside(file))
             return false;
     }
@@ -187,6 +203,9 @@ PracticeDatabase::PracticeDatabase(QString file, SettingsPaths settingsPaths)
 
 PracticeDatabase::~PracticeDatabase()
 {
+    // Records that waited for the other program's hold on the file get a last try.
+    if (m_state != State::Off && !m_waiting.empty() && ready())
+        flush();
     closeConnection();
 }
 
@@ -225,7 +244,12 @@ bool PracticeDatabase::ready()
 {
     if (m_state == State::Open)
         return true;
-    if (!openConnection(m_db, m_file, m_connectionName)) {
+    bool busy = false;
+    if (!openConnection(m_db, m_file, m_connectionName, &busy)) {
+        // The other program holds the file for a moment (both making the tables at
+        // once): the records wait, and the next one tries again.
+        if (busy)
+            return false;
         // A folder in the file's place, a read-only folder, a file of a later release:
         // nothing changes while the program runs, and it is not tried again.
         m_state = State::Off;

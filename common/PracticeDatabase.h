@@ -53,8 +53,10 @@ public:
 
     // Opens a connection to an existing or new record under the given connection name,
     // in WAL mode with the tables made; the damaged file is set aside first when the
-    // file is not a database of this program. False when it cannot be used.
-    static bool openConnection(QSqlDatabase &db, const QString &file, const QString &connectionName);
+    // file is not a database of this program. False when it cannot be used; busy then
+    // tells whether only the other program's hold on the file was in the way.
+    static bool openConnection(
+        QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy = nullptr);
     // Renames a damaged file (and its WAL files) aside, keeping it; false when it could not.
     static bool setAside(const QString &file);
 

@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace tallowin;
 
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void unusablePlaceCostsNothing();
     void fullDiskCostsNothing();
     void lockedFileWaitsForItsTurn();
+    void lockedWhileTheTablesAreMade_data();
+    void lockedWhileTheTablesAreMade();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -258,6 +262,43 @@ void TstPracticeDatabase::lockedFileWaitsForItsTurn()
     QCOMPARE(record.waiting(), 0);
     QCOMPARE(recordRows(file(), QStringLiteral("SELECT at FROM drill_answers ORDER BY rowid")),
         QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+void TstPracticeDatabase::lockedWhileTheTablesAreMade_data()
+{
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("the next record") << false;
+    QTest::newRow("the program closing") << true;
+}
+
+// Both programs making the tables at once: the one that finds the file held keeps its
+// records and writes them later, instead of recording nothing for the rest of its run.
+void TstPracticeDatabase::lockedWhileTheTablesAreMade()
+{
+    QFETCH(bool, closeFirst);
+    QVERIFY(QDir().mkpath(QFileInfo(file()).absolutePath()));
+    auto record = std::make_unique<PracticeDatabase>(file(), m_settings->paths());
+    const QString name = QStringLiteral("maker");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        record->addDrillAnswer(sampleAnswer(1));
+        QCOMPARE(record->waiting(), 1);
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QStringList expected {QStringLiteral("1")};
+    if (!closeFirst) {
+        record->addDrillAnswer(sampleAnswer(2));
+        QCOMPARE(record->waiting(), 0);
+        expected << QStringLiteral("2");
+    }
+    record.reset();
+    QCOMPARE(recordRows(file(), QStringLiteral("SELECT at FROM drill_answers ORDER BY rowid")), expected);
 }
 
 QTEST_GUILESS_MAIN(TstPracticeDatabase)
