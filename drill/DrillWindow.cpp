@@ -346,13 +346,15 @@ void TForm1::CheckAnswer(bool timedOut)
     if (right) {
         //: Spoken when the answer is right
         m_verdict = tr("That is right");
-    } else {
-        //: Spoken when the answer is wrong, besides the beep
-        m_verdict = tr("That is wrong");
-    }
-    if (right) {
         ++RightCount;
     } else {
+        if (timedOut) {
+            //: Spoken when the seconds for a question have run out on an answer not right
+            m_verdict = tr("Time is up");
+        } else {
+            //: Spoken when the answer is wrong, besides the beep
+            m_verdict = tr("That is wrong");
+        }
         ++WrongCount;
         m_platform.beep();
         if (Settings.ShowAnswer) {
@@ -401,11 +403,7 @@ void TForm1::Timer1Timer()
     showTimeLeft(TimeLeft);
     if (TimeLeft == 0) {
         Timer1->setEnabled(false);
-        const qint32 wrongBefore = WrongCount;
         CheckAnswer(true);
-        //: Spoken when the seconds for a question have run out on an answer not right
-        if (WrongCount > wrongBefore)
-            m_verdict = tr("Time is up");
         NextQuestion();
     }
 }
