@@ -148,23 +148,11 @@ private:
 };
 
 // The test desktop for everything but the beep, which is the real one.
-class RealBellPlatform final : public Platform
+class RealBellPlatform final : public TestPlatform
 {
 public:
-    QString title() const override { return inner.title(); }
-    void message(QWidget *owner, const QString &text) override { inner.message(owner, text); }
     void beep() override { real.beep(); }
-    bool openWithDesktop(QWidget *owner, const QString &path) override
-    {
-        return inner.openWithDesktop(owner, path);
-    }
-    bool fileExists(const QString &path) const override { return inner.fileExists(path); }
-    QString currentFolder() const override { return inner.currentFolder(); }
-    qint64 msecsSinceEpoch() const override { return inner.msecsSinceEpoch(); }
-    int showModal(QDialog *window) override { return inner.showModal(window); }
-    Timer *createTimer(QObject *parent) override { return inner.createTimer(parent); }
 
-    TestPlatform inner;
     QtPlatform real {QStringLiteral("Tallowin test")};
 };
 
@@ -378,8 +366,8 @@ void TstDesktop::drillWrongAnswerIsHeard()
 
     answer(false);
     QCOMPARE(form.Label9->text(), QStringLiteral("1")); // counted wrong
-    QCOMPARE(platform.inner.messages.size(), 1);
-    QVERIFY(platform.inner.messages[0].startsWith(QStringLiteral("The answer is ")));
+    QCOMPARE(platform.messages.size(), 1);
+    QVERIFY(platform.messages[0].startsWith(QStringLiteral("The answer is ")));
     QTRY_VERIFY_WITH_TIMEOUT(sound.peak() > heard, 5000);
 }
 
@@ -418,7 +406,7 @@ void TstDesktop::withoutASoundServerPlayGoesOn()
             QTest::mouseClick(form.Button1, Qt::LeftButton); // nothing typed: wrong
             QCOMPARE(form.Label9->text(), QString::number(i + 1));
         }
-        QCOMPARE(platform.inner.messages.size(), 5); // the right answers, and nothing else
+        QCOMPARE(platform.messages.size(), 5); // the right answers, and nothing else
         if (!hung)
             QVERIFY(platform.real.themeBell().waitUntilHandedOver(5000));
     }

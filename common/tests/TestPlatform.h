@@ -20,7 +20,8 @@ namespace tallowin {
 
 // A desktop that records what the program asks of it and lets a test act while a
 // modal window or a message box is up. Timers never run by themselves: a test ticks them.
-class TestPlatform final : public Platform
+// A test that needs one real part of the desktop overrides just that part.
+class TestPlatform : public Platform
 {
 public:
     using ModalAction = std::function<void(QDialog *)>;

@@ -26,24 +26,11 @@ using namespace tallowin::game;
 
 namespace {
 
-// The real desktop's timers on the test desktop: everything else goes to inner.
-class RealTimerPlatform final : public Platform
+// The real desktop's timers on the test desktop.
+class RealTimerPlatform final : public TestPlatform
 {
 public:
-    QString title() const override { return inner.title(); }
-    void message(QWidget *owner, const QString &text) override { inner.message(owner, text); }
-    void beep() override { inner.beep(); }
-    bool openWithDesktop(QWidget *owner, const QString &path) override
-    {
-        return inner.openWithDesktop(owner, path);
-    }
-    bool fileExists(const QString &path) const override { return inner.fileExists(path); }
-    QString currentFolder() const override { return inner.currentFolder(); }
-    qint64 msecsSinceEpoch() const override { return inner.msecsSinceEpoch(); }
-    int showModal(QDialog *window) override { return inner.showModal(window); }
     Timer *createTimer(QObject *parent) override { return new Timer(Timer::Clock::RealTime, parent); }
-
-    TestPlatform inner;
 };
 
 enum class WinChoice {
@@ -282,7 +269,7 @@ void TstTableWindow::uncoveredCellKeepsTheCountdown()
     table->Game.Operation = 1;
     table->TimeLimited = true;
     table->TimeLimit = 3;
-    platform.inner.whenModal([&](QDialog *) {
+    platform.whenModal([&](QDialog *) {
         const QPoint cell = hiddenCellWithTarget(table);
         clickCell(table, cell.x(), cell.y());
         QTest::qWait(1000);
@@ -297,7 +284,7 @@ void TstTableWindow::uncoveredCellKeepsTheCountdown()
         QCOMPARE(random.seed(), seed);
         QCOMPARE(table->Game.Pool, pool);
         QCOMPARE(table->Game.Target, target);
-        QCOMPARE(platform.inner.beeps, 0);
+        QCOMPARE(platform.beeps, 0);
         table->close();
     });
     platform.showModal(table);
