@@ -276,8 +276,6 @@ void TstDrillHostileSettings::unusablePlace()
         QCOMPARE(drill.temp.readUserFile(), old);
 }
 
-// A save that fails half way, as on a full disk, fails as a whole: the old file stays whole
-// and leaves nothing else behind; "Exit" still closes the drill.
 void TstDrillHostileSettings::linkedFile_data()
 {
     QTest::addColumn<bool>("oversized");
@@ -314,6 +312,8 @@ void TstDrillHostileSettings::linkedFile()
     }
 }
 
+// A save that fails half way, as on a full disk, fails as a whole: the old file stays whole
+// and leaves nothing else behind; "Exit" still closes the drill.
 void TstDrillHostileSettings::failedWriteKeepsTheOldFile()
 {
     const QByteArray old = userSection + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));
