@@ -4,6 +4,7 @@
 // Times the handlers a player waits on. Run by bench/run, which prints the medians.
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
+#include "common/record/ClassRecord.h"
 #include "common/record/PracticeDatabase.h"
 #include "common/widgets/QtPlatform.h"
 #include "drill/rules/SettingsStorage.h"
@@ -15,6 +16,7 @@
 #include "tablegame/windows/WrapCheckBox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -260,24 +262,43 @@ void BenchHandlers::gameJudgedChoiceRecorded()
 void BenchHandlers::recordOneRow_data()
 {
     QTest::addColumn<bool>("drill");
-    QTest::newRow("drill answer") << true;
-    QTest::newRow("table choice") << false;
+    QTest::addColumn<bool>("classRecord");
+    QTest::newRow("drill answer") << true << false;
+    QTest::newRow("table choice") << false << false;
+    // The class record switched on, its server out of reach: the sender keeps trying on
+    // its own thread while the handler only adds the answer to the outbox.
+    QTest::newRow("drill answer, class record, server away") << true << true;
+    QTest::newRow("table choice, class record, server away") << false << true;
 }
 
-// What recording adds to a handler: one row written to the record of practice.
+// What recording adds to a handler: one row written to the record of practice, and with
+// the class record on, one more to its outbox.
 void BenchHandlers::recordOneRow()
 {
     QFETCH(bool, drill);
-    PracticeDatabase record(m_dir.filePath(QStringLiteral("rows.sqlite")), paths());
+    QFETCH(bool, classRecord);
+    SettingsPaths settings = paths();
+    if (classRecord) {
+        settings.machineFiles << m_dir.filePath(QStringLiteral("machine.reg"));
+        QFile machine(settings.machineFiles.last());
+        QVERIFY(machine.open(QIODevice::WriteOnly));
+        machine.write("[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n"
+                      "\"ClassRecord\"=\"host=/nonexistent-tallowin-server dbname=tallowin\"\n");
+    }
+    const QString file = m_dir.filePath(QStringLiteral("rows-%1.sqlite").arg(++m_files));
+    PracticeDatabase record(file, settings);
+    ClassRecord sent(record, file, settings);
+    QCOMPARE(sent.isOn(), classRecord);
     DrillAnswer answer {1765800000000, 2, {47, 36, 282, 141, 1692}, 4, 2, 2, false, QStringLiteral("69"),
         QStringLiteral("96"), AnswerOutcome::Wrong, 4.5};
     TableChoice choice {1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5};
     record.open();
+    sent.startSending();
     QBENCHMARK {
         if (drill)
-            record.addDrillAnswer(answer);
+            sent.addDrillAnswer(answer);
         else
-            record.addTableChoice(choice);
+            sent.addTableChoice(choice);
     }
     QCOMPARE(record.waiting(), 0);
 }

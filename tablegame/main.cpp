@@ -4,6 +4,7 @@
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
 #include "common/core/Translations.h"
+#include "common/record/ClassRecord.h"
 #include "common/record/PracticeDatabase.h"
 #include "common/widgets/AppStyle.h"
 #include "common/widgets/QtPlatform.h"
@@ -32,7 +33,9 @@ int main(int argc, char *argv[])
     // and the first choice does not wait for it either.
     tallowin::PracticeDatabase record(tallowin::PracticeDatabase::standardFile(), settingsPaths);
     record.openAfterFirstPaint();
-    tallowin::ProgramContext context {platform, random, settingsPaths, &record};
+    // Sends each choice on to the school's class record too, where an administrator switched it on.
+    tallowin::ClassRecord classRecord(record, tallowin::PracticeDatabase::standardFile(), settingsPaths);
+    tallowin::ProgramContext context {platform, random, settingsPaths, &classRecord};
     tallowin::game::GameProgram program(context);
     QObject::connect(&program, &tallowin::game::GameProgram::finished, &app, &QCoreApplication::quit,
         Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace tallowin {
@@ -111,6 +112,15 @@ bool PgCluster::stopServer()
     if (stopped)
         m_running = false;
     return stopped;
+}
+
+bool PgCluster::freeze(bool frozen)
+{
+    QFile pidFile(m_dir.filePath(QStringLiteral("data/postmaster.pid")));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t pid = pid_t(pidFile.readLine().trimmed().toLongLong());
+    return pid > 0 && ::kill(pid, frozen ? SIGSTOP : SIGCONT) == 0;
 }
 
 QString PgCluster::conninfo(const QString &login) const

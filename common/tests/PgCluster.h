@@ -31,6 +31,8 @@ public:
     // Stops the server (fast shutdown) and starts it again on the same folder.
     bool stopServer();
     bool startServer();
+    // Freezes the server (SIGSTOP) or lets it go on: a server that takes a connection and never answers.
+    bool freeze(bool frozen);
     QString error() const { return m_error; }
 
     QString socketFolder() const { return m_dir.path(); }

@@ -7,6 +7,7 @@
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
 #include "common/core/Translations.h"
+#include "common/record/ClassRecord.h"
 #include "common/record/PracticeDatabase.h"
 #include "common/widgets/AppStyle.h"
 #include "common/widgets/QtPlatform.h"
@@ -33,7 +34,9 @@ int runDrill(int &argc, char **argv)
     // the first answer does not wait for it either.
     PracticeDatabase record(PracticeDatabase::standardFile(), settingsPaths);
     record.openAfterFirstPaint();
-    TForm1 window(ProgramContext {platform, random, settingsPaths, &record});
+    // Sends each answer on to the school's class record too, where an administrator switched it on.
+    ClassRecord classRecord(record, PracticeDatabase::standardFile(), settingsPaths);
+    TForm1 window(ProgramContext {platform, random, settingsPaths, &classRecord});
     window.show();
     return app.exec();
 }
