@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "classroom/ClassSchema.h"
+#include "ClassSchema.h"
 
 #include "common/record/ClassConnection.h"
 

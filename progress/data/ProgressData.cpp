@@ -107,29 +107,18 @@ ProgressSummary ProgressStore::load() const
         return summary;
     const qint64 lastDay = query.value(0).toLongLong();
     const qint64 firstDay = lastDay - ProgressSummary::DaysShown + 1;
-    summary.lastDay = QDate::fromJulianDay(lastDay);
-    summary.firstDay = QDate::fromJulianDay(firstDay);
+    SummaryBuilder builder(firstDay, lastDay);
 
     query.prepare(
         QStringLiteral("SELECT day, kind, hidden_number, hidden_position, count(*), sum(outcome = 0),"
                        " total(seconds) FROM drill_answers WHERE day >= ?"
                        " GROUP BY day, kind, hidden_number, hidden_position"));
     query.addBindValue(firstDay);
-    QMap<std::array<int, 3>, HiddenPlace> places;
     if (query.exec()) {
-        while (query.next()) {
-            const int kind = query.value(1).toInt();
-            if (kind < 0 || kind > 3)
-                continue;
-            const Tally tally {query.value(4).toInt(), query.value(5).toInt(), query.value(6).toDouble()};
-            summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][kind].add(tally);
-            const std::array<int, 3> key {kind, query.value(2).toInt(), query.value(3).toInt()};
-            HiddenPlace &place = places[key];
-            place.kind = Kind(kind);
-            place.number = key[1];
-            place.position = key[2];
-            place.tally.add(tally);
-        }
+        while (query.next())
+            builder.addDrill(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+                query.value(3).toInt(),
+                {query.value(4).toInt(), query.value(5).toInt(), query.value(6).toDouble()});
     }
     query.prepare(
         QStringLiteral("SELECT day, operation, top_number, left_number, outcome, count(*), total(seconds)"
@@ -137,33 +126,58 @@ ProgressSummary ProgressStore::load() const
                        " GROUP BY day, operation, top_number, left_number, outcome"));
     query.addBindValue(firstDay);
     if (query.exec()) {
-        while (query.next()) {
-            const int operation = query.value(1).toInt();
-            if (operation < 0 || operation > 1)
-                continue;
-            const int top = query.value(2).toInt();
-            const int left = query.value(3).toInt();
-            const bool right = query.value(4).toInt() == 0;
-            const int count = query.value(5).toInt();
-            const double seconds = query.value(6).toDouble();
-            summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][4 + operation].add(
-                {count, right ? count : 0, seconds});
-            if (top < 1 || top > 10 || left < 1 || left > 10)
-                continue; // a target whose time ran out names no cell
-            Fact &fact = summary.facts[operation][top - 1][left - 1];
-            if (right) {
-                fact.found += count;
-                fact.foundSeconds += seconds;
-            } else {
-                fact.missed += count;
-            }
-        }
+        while (query.next())
+            builder.addChoices(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+                query.value(3).toInt(), query.value(4).toInt() == 0, query.value(5).toInt(),
+                query.value(6).toDouble());
     }
+    return builder.finish();
+}
+
+SummaryBuilder::SummaryBuilder(qint64 firstDay, qint64 lastDay)
+{
+    m_summary.lastDay = QDate::fromJulianDay(lastDay);
+    m_summary.firstDay = QDate::fromJulianDay(firstDay);
+}
+
+void SummaryBuilder::addDrill(qint64 day, int kind, int number, int position, const Tally &tally)
+{
+    if (kind < 0 || kind > 3)
+        return;
+    m_summary.days[QDate::fromJulianDay(day)][kind].add(tally);
+    const std::array<int, 3> key {kind, number, position};
+    HiddenPlace &place = m_places[key];
+    place.kind = Kind(kind);
+    place.number = key[1];
+    place.position = key[2];
+    place.tally.add(tally);
+}
+
+void SummaryBuilder::addChoices(
+    qint64 day, int operation, int top, int left, bool right, int count, double seconds)
+{
+    if (operation < 0 || operation > 1)
+        return;
+    m_summary.days[QDate::fromJulianDay(day)][4 + operation].add({count, right ? count : 0, seconds});
+    if (top < 1 || top > 10 || left < 1 || left > 10)
+        return; // a target whose time ran out names no cell
+    Fact &fact = m_summary.facts[operation][top - 1][left - 1];
+    if (right) {
+        fact.found += count;
+        fact.foundSeconds += seconds;
+    } else {
+        fact.missed += count;
+    }
+}
+
+ProgressSummary SummaryBuilder::finish()
+{
+    ProgressSummary summary = m_summary;
     for (const auto &day : std::as_const(summary.days)) {
         for (const Tally &tally : day)
             summary.allAnswers += tally.answers;
     }
-    summary.hardest = places.values();
+    summary.hardest = m_places.values();
     // A place answered only once or twice says little; the rest by the share missed.
     summary.hardest.erase(
         std::remove_if(summary.hardest.begin(), summary.hardest.end(),

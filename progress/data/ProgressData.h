@@ -75,6 +75,23 @@ struct ProgressSummary
     std::array<Tally, KindCount> week(const QDate &monday) const;
 };
 
+// Sums a record's groups of answers, as a query gives them, into what the charts show.
+class SummaryBuilder
+{
+public:
+    // The days summed, as Julian days.
+    SummaryBuilder(qint64 firstDay, qint64 lastDay);
+    // Drill answers of one day, kind and place of hidden digits.
+    void addDrill(qint64 day, int kind, int number, int position, const Tally &tally);
+    // Table choices of one day, table and cell, all right or all wrong.
+    void addChoices(qint64 day, int operation, int top, int left, bool right, int count, double seconds);
+    ProgressSummary finish();
+
+private:
+    ProgressSummary m_summary;
+    QMap<std::array<int, 3>, HiddenPlace> m_places;
+};
+
 // Reads and changes the record file for the progress program.
 class ProgressStore
 {

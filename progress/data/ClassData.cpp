@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ClassData.h"
+
+#include "common/core/SettingsKey.h"
+#include "common/record/ClassConnection.h"
+#include "common/record/ClassExport.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <atomic>
+
+namespace tallowin::progress {
+
+namespace {
+
+std::atomic<int> connections {0};
+
+// The start of a day in this computer's time zone.
+QDateTime startOf(const QDate &day)
+{
+    return day.startOfDay(QTimeZone::systemTimeZone()).toUTC();
+}
+
+// The day of a moment in the session's time zone (this computer's), as a Julian day.
+const char dayColumn[] = "to_char(at::date, 'J')::integer";
+
+} // namespace
+
+std::unique_ptr<ClassStore> ClassStore::forTeacher(const SettingsPaths &paths)
+{
+    const QString conninfo = classrecord::configuredConnection(paths);
+    if (conninfo.isEmpty())
+        return nullptr;
+    auto store = std::make_unique<ClassStore>(conninfo);
+    if (!store->open() || store->classes().isEmpty())
+        return nullptr;
+    return store;
+}
+
+ClassStore::ClassStore(QString conninfo)
+    : m_conninfo(std::move(conninfo)),
+      m_connectionName(QStringLiteral("tallowin-class-view-%1").arg(++connections))
+{
+}
+
+ClassStore::~ClassStore()
+{
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase::database(m_connectionName, false).close();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+bool ClassStore::open()
+{
+    if (!QSqlDatabase::isDriverAvailable(QLatin1String(classrecord::DriverName))) {
+        m_error = QStringLiteral("no PostgreSQL driver");
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+        ? QSqlDatabase::database(m_connectionName, false)
+        : QSqlDatabase::addDatabase(QLatin1String(classrecord::DriverName), m_connectionName);
+    if (db.isOpen())
+        return true;
+    if (!classrecord::open(db, m_conninfo, &m_error))
+        return false;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT max(version) FROM tallowin.schema_version")) || !query.next()
+        || query.value(0).toInt() != classrecord::SchemaVersion) {
+        m_error = classrecord::serverMessage(query.lastError());
+        query.finish();
+        db.close();
+        return false;
+    }
+    // Days are this computer's days, as the pupils' own records count them.
+    query.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
+    query.addBindValue(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    query.exec();
+    return true;
+}
+
+QList<ClassOfTeacher> ClassStore::classes()
+{
+    QList<ClassOfTeacher> classes;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    // The server shows a teacher their own classes only, and a pupil none.
+    if (!query.exec(QStringLiteral("SELECT id, name FROM tallowin.classes ORDER BY name"))) {
+        m_error = classrecord::serverMessage(query.lastError());
+        return classes;
+    }
+    while (query.next())
+        classes << ClassOfTeacher {query.value(0).toInt(), query.value(1).toString()};
+    return classes;
+}
+
+QList<PupilLine> ClassStore::pupils(int classId, const QDate &today)
+{
+    QList<PupilLine> lines;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    // Each pupil's rows are read by login and time through the index, however many
+    // years of other rows the school keeps.
+    query.prepare(QStringLiteral(
+        "SELECT p.login, count(a.id) FILTER (WHERE a.at >= ?), count(a.id), count(a.id) FILTER (WHERE "
+        "a.outcome = 0),"
+        " coalesce(sum(a.seconds), 0),"
+        " (SELECT (extract(epoch FROM max(x.at)) * 1000)::bigint FROM tallowin.answers x WHERE x.login = "
+        "p.login)"
+        " FROM tallowin.pupils p LEFT JOIN tallowin.answers a ON a.login = p.login AND a.at >= ?"
+        " WHERE p.class_id = ? GROUP BY p.login ORDER BY p.login"));
+    query.addBindValue(startOf(today.addDays(1 - today.dayOfWeek())));
+    query.addBindValue(startOf(today.addDays(1 - ProgressSummary::DaysShown)));
+    query.addBindValue(classId);
+    if (!query.exec()) {
+        m_error = classrecord::serverMessage(query.lastError());
+        return lines;
+    }
+    while (query.next()) {
+        PupilLine line;
+        line.login = query.value(0).toString();
+        line.thisWeek = query.value(1).toInt();
+        line.recent = {query.value(2).toInt(), query.value(3).toInt(), query.value(4).toDouble()};
+        if (!query.value(5).isNull())
+            line.lastPractice = QDateTime::fromMSecsSinceEpoch(query.value(5).toLongLong());
+        lines << line;
+    }
+    return lines;
+}
+
+ProgressSummary ClassStore::classFacts(int classId, const QDate &today)
+{
+    SummaryBuilder builder(today.addDays(1 - ProgressSummary::DaysShown).toJulianDay(), today.toJulianDay());
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT %1, kind - 4, top_number, left_number, outcome, count(*), sum(seconds)"
+                       " FROM tallowin.answers WHERE login = ANY (ARRAY(SELECT login FROM tallowin.pupils"
+                       " WHERE class_id = ?)) AND program = 1 AND at >= ? GROUP BY 1, 2, 3, 4, 5")
+            .arg(QLatin1String(dayColumn)));
+    query.addBindValue(classId);
+    query.addBindValue(startOf(today.addDays(1 - ProgressSummary::DaysShown)));
+    if (!query.exec()) {
+        m_error = classrecord::serverMessage(query.lastError());
+        return builder.finish();
+    }
+    while (query.next())
+        builder.addChoices(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+            query.value(3).toInt(), query.value(4).toInt() == 0, query.value(5).toInt(),
+            query.value(6).toDouble());
+    return builder.finish();
+}
+
+ProgressSummary ClassStore::pupilSummary(const QString &login)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT to_char(max(at)::date, 'J')::integer FROM tallowin.answers WHERE login = ?"));
+    query.addBindValue(login);
+    if (!query.exec() || !query.next() || query.value(0).isNull()) {
+        m_error = classrecord::serverMessage(query.lastError());
+        return {};
+    }
+    const qint64 lastDay = query.value(0).toLongLong();
+    const qint64 firstDay = lastDay - ProgressSummary::DaysShown + 1;
+    const QDateTime from = startOf(QDate::fromJulianDay(firstDay));
+    SummaryBuilder builder(firstDay, lastDay);
+    query.finish();
+    query.prepare(QStringLiteral("SELECT %1, kind, hidden_number, hidden_position, count(*),"
+                                 " count(*) FILTER (WHERE outcome = 0), sum(seconds) FROM tallowin.answers"
+                                 " WHERE login = ? AND program = 0 AND at >= ? GROUP BY 1, 2, 3, 4")
+            .arg(QLatin1String(dayColumn)));
+    query.addBindValue(login);
+    query.addBindValue(from);
+    if (query.exec()) {
+        while (query.next())
+            builder.addDrill(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+                query.value(3).toInt(),
+                {query.value(4).toInt(), query.value(5).toInt(), query.value(6).toDouble()});
+    }
+    query.finish();
+    query.prepare(
+        QStringLiteral("SELECT %1, kind - 4, top_number, left_number, outcome, count(*), sum(seconds)"
+                       " FROM tallowin.answers WHERE login = ? AND program = 1 AND at >= ?"
+                       " GROUP BY 1, 2, 3, 4, 5")
+            .arg(QLatin1String(dayColumn)));
+    query.addBindValue(login);
+    query.addBindValue(from);
+    if (query.exec()) {
+        while (query.next())
+            builder.addChoices(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+                query.value(3).toInt(), query.value(4).toInt() == 0, query.value(5).toInt(),
+                query.value(6).toDouble());
+    }
+    return builder.finish();
+}
+
+bool ClassStore::exportCsv(const QString &className, QIODevice &device)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    return classrecord::exportCsv(db, className, device, &m_error);
+}
+
+} // namespace tallowin::progress
