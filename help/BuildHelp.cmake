@@ -227,6 +227,11 @@ foreach(file IN ITEMS "${project_name}" contents.hhc index.hhk ${files})
     endif()
     fill_marker("${path}" "<!-- nav pages -->" "${top}</nav>\n" page)
     fill_marker("${path}" "<!-- nav pages bottom -->" "${bottom}</nav>\n" page)
+    # A marker written slightly wrong would stay a comment, and its part missing unseen.
+    string(REPLACE "<!-- nav languages -->\n" "" rest "${page}")
+    if(rest MATCHES "<!-- *(nav|table)[^>]*-->")
+        message(FATAL_ERROR "${path} has the line ${CMAKE_MATCH_0}, which is none of the markers the build knows.")
+    endif()
 
     if(for_browser)
         string(REPLACE "@PAGE@" "${file}" bar "${language_bar}")

@@ -13,7 +13,8 @@
 #   - previous and next links leading to the pages before and after it in the order of
 #     its language's contents.hhc, and a link to the contents,
 #   - a link to the same page in every other language, which leads to a page that is
-#     there.
+#     there,
+#   - a table of one class the same on every page of the language that shows it.
 # Prints one line per problem and a count; fails when there is any.
 
 cmake_minimum_required(VERSION 3.25)
@@ -170,6 +171,27 @@ foreach(language IN LISTS languages)
                 list(APPEND problems "${name}: links ${link}, but ${other_language} has no ${page}")
             endif()
         endforeach()
+
+        # A table of one class is the same wherever it is shown (the age table of the
+        # grown-ups page and of the parents' sheet).
+        set(rest "${text}")
+        while(rest MATCHES "<table class=\"([^\"]*)\">")
+            set(class "${CMAKE_MATCH_1}")
+            string(FIND "${rest}" "${CMAKE_MATCH_0}" start)
+            string(SUBSTRING "${rest}" ${start} -1 rest)
+            string(FIND "${rest}" "</table>" length)
+            if(length EQUAL -1)
+                break()
+            endif()
+            string(SUBSTRING "${rest}" 0 ${length} table)
+            string(SUBSTRING "${rest}" ${length} -1 rest)
+            if(NOT DEFINED "shown_${language}_${class}")
+                set("shown_${language}_${class}" "${page}")
+                set("table_${language}_${class}" "${table}")
+            elseif(NOT table STREQUAL "${table_${language}_${class}}")
+                list(APPEND problems "${name}: its table of class ${class} differs from the one in ${shown_${language}_${class}}")
+            endif()
+        endwhile()
     endforeach()
 endforeach()
 
