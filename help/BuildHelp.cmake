@@ -174,6 +174,10 @@ foreach(file IN ITEMS "${project_name}" contents.hhc index.hhk ${files})
         continue()
     endif()
     file(READ "${path}" page)
+    # A bar written by hand, as the pages once had them, would show twice or drift.
+    if(page MATCHES "<nav class=\"(pages|languages)[ \"]")
+        message(FATAL_ERROR "${path} holds a bar <nav class=\"${CMAKE_MATCH_1}\"> of its own: the build makes the bars where the page has the lines <!-- nav pages -->, <!-- nav languages --> and <!-- nav pages bottom -->.")
+    endif()
 
     # A table shown on two pages is written on one of them.
     string(REGEX MATCHALL "<!-- table [a-z-]+ of [a-z-]+\\.html -->\n" copies "${page}")
