@@ -102,6 +102,9 @@ expect_layout() {
             expect_png "$root/share/icons/hicolor/${size}x${size}/apps/$(app_id "$program").png" "$size"
         done
     done
+    # The administrator's tool of the class record, without a menu entry or icon.
+    [ -x "$root/bin/tallowin-class" ] || fail "missing program: $root/bin/tallowin-class"
+    gzip -t "$root/share/man/man8/tallowin-class.8.gz" 2> /dev/null || fail "missing or damaged: $root/share/man/man8/tallowin-class.8.gz"
     expect_file "$root/share/tallowin/tallowin.chm"
     # The pages the help file is made from, opened in the browser when the desktop has
     # no CHM viewer: all of them, as the build left them.
