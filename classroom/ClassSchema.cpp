@@ -41,8 +41,11 @@ const char *const schema[] = {
     " target integer, top_number smallint, left_number smallint,"
     " outcome smallint NOT NULL CHECK (outcome BETWEEN 0 AND 2), seconds double precision NOT NULL,"
     " received timestamptz NOT NULL DEFAULT now())",
-    // Every reading of the answers is by pupil and time: a teacher's class over recent weeks.
-    "CREATE INDEX answers_by_login ON tallowin.answers (login, at)",
+    // Every reading of the answers is by pupil and time: a teacher's class over recent
+    // weeks. The columns the teacher's view sums are in the index too, so that it reads
+    // the index alone and none of the table's pages, however many years they hold.
+    "CREATE INDEX answers_by_login ON tallowin.answers (login, at)"
+    " INCLUDE (program, kind, top_number, left_number, outcome, seconds)",
     "REVOKE ALL ON ALL TABLES IN SCHEMA tallowin FROM PUBLIC",
     "GRANT SELECT ON tallowin.schema_version TO tallowin_pupil, tallowin_teacher",
     "GRANT INSERT (id, at, program, kind, numbers, hidden_number, hidden_position, hidden_count, choices,"

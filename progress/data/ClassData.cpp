@@ -105,16 +105,17 @@ QList<PupilLine> ClassStore::pupils(int classId, const QDate &today)
     QList<PupilLine> lines;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    // Each pupil's rows are read by login and time through the index, however many
-    // years of other rows the school keeps.
+    // Each pupil's rows are summed on their own, read by login and time from the index
+    // alone, however many years of other rows the school keeps.
     query.prepare(QStringLiteral(
-        "SELECT p.login, count(a.id) FILTER (WHERE a.at >= ?), count(a.id), count(a.id) FILTER (WHERE "
-        "a.outcome = 0),"
-        " coalesce(sum(a.seconds), 0),"
+        "SELECT p.login, s.week, s.answers, s.answered_right, s.seconds,"
         " (SELECT (extract(epoch FROM max(x.at)) * 1000)::bigint FROM tallowin.answers x WHERE x.login = "
         "p.login)"
-        " FROM tallowin.pupils p LEFT JOIN tallowin.answers a ON a.login = p.login AND a.at >= ?"
-        " WHERE p.class_id = ? GROUP BY p.login ORDER BY p.login"));
+        " FROM tallowin.pupils p CROSS JOIN LATERAL (SELECT count(*) FILTER (WHERE a.at >= ?) AS week,"
+        " count(*) AS answers, count(*) FILTER (WHERE a.outcome = 0) AS answered_right,"
+        " coalesce(sum(a.seconds), 0) AS seconds FROM tallowin.answers a WHERE a.login = p.login AND a.at >= "
+        "?) s"
+        " WHERE p.class_id = ? ORDER BY p.login"));
     query.addBindValue(startOf(today.addDays(1 - today.dayOfWeek())));
     query.addBindValue(startOf(today.addDays(1 - ProgressSummary::DaysShown)));
     query.addBindValue(classId);
@@ -139,21 +140,23 @@ ProgressSummary ClassStore::classFacts(int classId, const QDate &today)
     SummaryBuilder builder(today.addDays(1 - ProgressSummary::DaysShown).toJulianDay(), today.toJulianDay());
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT %1, kind - 4, top_number, left_number, outcome, count(*), sum(seconds)"
-                       " FROM tallowin.answers WHERE login = ANY (ARRAY(SELECT login FROM tallowin.pupils"
-                       " WHERE class_id = ?)) AND program = 1 AND at >= ? GROUP BY 1, 2, 3, 4, 5")
-            .arg(QLatin1String(dayColumn)));
-    query.addBindValue(classId);
+    // The tables need no days: the groups are the cells. Each pupil's rows are summed on
+    // their own from the index, then the pupils' sums together.
+    query.prepare(QStringLiteral(
+        "SELECT c.kind - 4, c.top_number, c.left_number, c.outcome, sum(c.answers), sum(c.seconds)"
+        " FROM tallowin.pupils p CROSS JOIN LATERAL (SELECT kind, top_number, left_number, outcome,"
+        " count(*) AS answers, sum(seconds) AS seconds FROM tallowin.answers a WHERE a.login = p.login"
+        " AND a.program = 1 AND a.at >= ? GROUP BY 1, 2, 3, 4) c WHERE p.class_id = ? GROUP BY 1, 2, 3, 4"));
     query.addBindValue(startOf(today.addDays(1 - ProgressSummary::DaysShown)));
+    query.addBindValue(classId);
     if (!query.exec()) {
         m_error = classrecord::serverMessage(query.lastError());
         return builder.finish();
     }
     while (query.next())
-        builder.addChoices(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
-            query.value(3).toInt(), query.value(4).toInt() == 0, query.value(5).toInt(),
-            query.value(6).toDouble());
+        builder.addChoices(today.toJulianDay(), query.value(0).toInt(), query.value(1).toInt(),
+            query.value(2).toInt(), query.value(3).toInt() == 0, query.value(4).toInt(),
+            query.value(5).toDouble());
     return builder.finish();
 }
 
