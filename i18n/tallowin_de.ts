@@ -854,7 +854,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Are you sure? Every answer of every day will be gone.</source>
-        <translation>Bist du sicher? Alle Antworten aller Tage sind dann weg.</translation>
+        <translation>Sind Sie sicher? Alle Antworten aller Tage sind dann weg.</translation>
     </message>
     <message>
         <source>The record could not be cleared.</source>

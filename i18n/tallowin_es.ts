@@ -796,7 +796,7 @@ Button that ends the program</extracomment>
     <message>
         <source>%1: %2 % right</source>
         <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
-        <translation>%1: %2 % bien</translation>
+        <translation>%1: %2 % buenas</translation>
     </message>
     <message>
         <source>%1: %2 seconds per answer</source>
@@ -805,7 +805,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Right answers per week</source>
-        <translation>Respuestas bien por semana</translation>
+        <translation>Respuestas buenas por semana</translation>
     </message>
     <message>
         <source>Seconds per answer per week</source>

@@ -30,14 +30,14 @@
     </message>
     <message>
         <source>Please enter a valid time limit</source>
-        <translation>Écris un temps valable</translation>
+        <translation>Écris une durée valable pour le chrono</translation>
     </message>
     <message numerus="yes">
         <source>Time limit can be at least %n secs.</source>
         <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
         <translation>
-            <numerusform>Le temps doit être d’au moins %n seconde.</numerusform>
-            <numerusform>Le temps doit être d’au moins %n secondes.</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n seconde.</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n secondes.</numerusform>
         </translation>
     </message>
 </context>
@@ -576,8 +576,8 @@ Button that ends the program</extracomment>
     <message numerus="yes">
         <source>Time limit should be at least %n seconds</source>
         <translation>
-            <numerusform>Le temps doit être d’au moins %n seconde</numerusform>
-            <numerusform>Le temps doit être d’au moins %n secondes</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n seconde</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n secondes</numerusform>
         </translation>
     </message>
 </context>

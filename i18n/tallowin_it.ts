@@ -652,11 +652,11 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Addition table</source>
-        <translation>Tabella dell&apos;addizione</translation>
+        <translation>Tavola dell&apos;addizione</translation>
     </message>
     <message>
         <source>Multiplication table</source>
-        <translation>Tabellina</translation>
+        <translation>Tavola pitagorica</translation>
     </message>
     <message>
         <source>first number</source>
@@ -725,7 +725,7 @@ Button that ends the program</extracomment>
     <message>
         <source>Tables</source>
         <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
-        <translation>Tabelle</translation>
+        <translation>Tavole</translation>
     </message>
     <message>
         <source>Sum</source>
@@ -854,7 +854,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Are you sure? Every answer of every day will be gone.</source>
-        <translation>Sei sicuro? Tutte le risposte di tutti i giorni andranno perse.</translation>
+        <translation>Siete sicuri? Tutte le risposte di tutti i giorni andranno perse.</translation>
     </message>
     <message>
         <source>The record could not be cleared.</source>
