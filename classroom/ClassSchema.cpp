@@ -66,10 +66,11 @@ const char *const schema[] = {
     " USING (class_id IN (SELECT class_id FROM tallowin.teachers WHERE login = current_user))",
     "CREATE POLICY taught_classes ON tallowin.classes FOR SELECT TO tallowin_teacher"
     " USING (id IN (SELECT class_id FROM tallowin.teachers WHERE login = current_user))",
-    // The pupils' names are gathered once (an init plan), so that the index on login serves.
+    // The taught pupils' names are gathered once into a hash that each row is looked up
+    // in; the teacher's queries name the pupils themselves, so that the index serves.
     "CREATE POLICY taught_answers ON tallowin.answers FOR SELECT TO tallowin_teacher"
-    " USING (login = ANY (ARRAY(SELECT p.login FROM tallowin.pupils p JOIN tallowin.teachers t"
-    " USING (class_id) WHERE t.login = current_user)))",
+    " USING (login IN (SELECT p.login FROM tallowin.pupils p JOIN tallowin.teachers t"
+    " USING (class_id) WHERE t.login = current_user))",
 };
 
 // Runs the steps of one command in a transaction: all of them, or none.

@@ -64,7 +64,8 @@ bool PgCluster::runTool(const QString &tool, const QStringList &arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(m_bin + QLatin1Char('/') + tool, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+    // A bench fills millions of rows in one statement; a test's steps take seconds.
+    if (!process.waitForFinished(1800000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         m_error = tool + QLatin1String(": ") + QString::fromLocal8Bit(process.readAll()).trimmed();
         return false;

@@ -100,64 +100,56 @@ QList<ClassOfTeacher> ClassStore::classes()
     return classes;
 }
 
-QList<PupilLine> ClassStore::pupils(int classId, const QDate &today)
+QList<PupilLine> ClassStore::pupils(int classId, const QDate &today, ProgressSummary *facts)
 {
     QList<PupilLine> lines;
+    SummaryBuilder builder(today.addDays(1 - ProgressSummary::DaysShown).toJulianDay(), today.toJulianDay());
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    // Each pupil's rows are summed on their own, read by login and time from the index
-    // alone, however many years of other rows the school keeps.
+    // One reading of each pupil's recent rows, from the index alone and a pupil at a time,
+    // however many years of other rows the school keeps: the server sums them by kind and
+    // cell, and both the pupils' lines and the class's tables are summed from those groups.
     query.prepare(QStringLiteral(
-        "SELECT p.login, s.week, s.answers, s.answered_right, s.seconds,"
-        " (SELECT (extract(epoch FROM max(x.at)) * 1000)::bigint FROM tallowin.answers x WHERE x.login = "
-        "p.login)"
-        " FROM tallowin.pupils p CROSS JOIN LATERAL (SELECT count(*) FILTER (WHERE a.at >= ?) AS week,"
-        " count(*) AS answers, count(*) FILTER (WHERE a.outcome = 0) AS answered_right,"
-        " coalesce(sum(a.seconds), 0) AS seconds FROM tallowin.answers a WHERE a.login = p.login AND a.at >= "
-        "?) s"
+        "SELECT p.login, (extract(epoch FROM l.last) * 1000)::bigint, c.program, c.kind, c.top_number,"
+        " c.left_number, c.outcome, c.answers, c.week, c.seconds FROM tallowin.pupils p"
+        " CROSS JOIN LATERAL (SELECT max(x.at) AS last FROM tallowin.answers x WHERE x.login = p.login) l"
+        " LEFT JOIN LATERAL (SELECT program, kind, top_number, left_number, outcome, count(*) AS answers,"
+        " count(*) FILTER (WHERE a.at >= ?) AS week, sum(seconds) AS seconds FROM tallowin.answers a"
+        " WHERE a.login = p.login AND a.at >= ? GROUP BY 1, 2, 3, 4, 5) c ON true"
         " WHERE p.class_id = ? ORDER BY p.login"));
     query.addBindValue(startOf(today.addDays(1 - today.dayOfWeek())));
     query.addBindValue(startOf(today.addDays(1 - ProgressSummary::DaysShown)));
     query.addBindValue(classId);
     if (!query.exec()) {
         m_error = classrecord::serverMessage(query.lastError());
+        if (facts)
+            *facts = builder.finish();
         return lines;
     }
     while (query.next()) {
-        PupilLine line;
-        line.login = query.value(0).toString();
-        line.thisWeek = query.value(1).toInt();
-        line.recent = {query.value(2).toInt(), query.value(3).toInt(), query.value(4).toDouble()};
-        if (!query.value(5).isNull())
-            line.lastPractice = QDateTime::fromMSecsSinceEpoch(query.value(5).toLongLong());
-        lines << line;
+        const QString login = query.value(0).toString();
+        if (lines.isEmpty() || lines.last().login != login) {
+            PupilLine line;
+            line.login = login;
+            if (!query.value(1).isNull())
+                line.lastPractice = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong());
+            lines << line;
+        }
+        if (query.value(2).isNull())
+            continue; // nothing in the 26 weeks
+        PupilLine &line = lines.last();
+        const int answers = query.value(7).toInt();
+        const bool right = query.value(6).toInt() == 0;
+        const double seconds = query.value(9).toDouble();
+        line.thisWeek += query.value(8).toInt();
+        line.recent.add({answers, right ? answers : 0, seconds});
+        if (query.value(2).toInt() == 1)
+            builder.addChoices(today.toJulianDay(), query.value(3).toInt() - 4, query.value(4).toInt(),
+                query.value(5).toInt(), right, answers, seconds);
     }
+    if (facts)
+        *facts = builder.finish();
     return lines;
-}
-
-ProgressSummary ClassStore::classFacts(int classId, const QDate &today)
-{
-    SummaryBuilder builder(today.addDays(1 - ProgressSummary::DaysShown).toJulianDay(), today.toJulianDay());
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    // The tables need no days: the groups are the cells. Each pupil's rows are summed on
-    // their own from the index, then the pupils' sums together.
-    query.prepare(QStringLiteral(
-        "SELECT c.kind - 4, c.top_number, c.left_number, c.outcome, sum(c.answers), sum(c.seconds)"
-        " FROM tallowin.pupils p CROSS JOIN LATERAL (SELECT kind, top_number, left_number, outcome,"
-        " count(*) AS answers, sum(seconds) AS seconds FROM tallowin.answers a WHERE a.login = p.login"
-        " AND a.program = 1 AND a.at >= ? GROUP BY 1, 2, 3, 4) c WHERE p.class_id = ? GROUP BY 1, 2, 3, 4"));
-    query.addBindValue(startOf(today.addDays(1 - ProgressSummary::DaysShown)));
-    query.addBindValue(classId);
-    if (!query.exec()) {
-        m_error = classrecord::serverMessage(query.lastError());
-        return builder.finish();
-    }
-    while (query.next())
-        builder.addChoices(today.toJulianDay(), query.value(0).toInt(), query.value(1).toInt(),
-            query.value(2).toInt(), query.value(3).toInt() == 0, query.value(4).toInt(),
-            query.value(5).toDouble());
-    return builder.finish();
 }
 
 ProgressSummary ClassStore::pupilSummary(const QString &login)

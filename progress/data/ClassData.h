@@ -56,10 +56,9 @@ public:
     QString error() const { return m_error; }
     // The classes the login teaches; none for a pupil.
     QList<ClassOfTeacher> classes();
-    // Every pupil of the class, by login, with this week counted from the Monday of today.
-    QList<PupilLine> pupils(int classId, const QDate &today);
-    // The table game's facts summed over the class's pupils in the 26 weeks up to today.
-    ProgressSummary classFacts(int classId, const QDate &today);
+    // Every pupil of the class, by login, with this week counted from the Monday of today,
+    // and in facts the table game's facts summed over the pupils' 26 weeks up to today.
+    QList<PupilLine> pupils(int classId, const QDate &today, ProgressSummary *facts);
     // One pupil's record as their own progress window would show it.
     ProgressSummary pupilSummary(const QString &login);
     // The class's answers as CSV, as tallowin-class export writes them.

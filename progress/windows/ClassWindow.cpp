@@ -126,7 +126,8 @@ void ClassWindow::showClass(const QDate &today)
     //: In the column "Last practice": the pupil has not practised yet
     const QString never = tr("never");
     const ClassOfTeacher &taught = m_classes.at(index);
-    const QList<PupilLine> lines = m_store->pupils(taught.id, today);
+    ProgressSummary facts;
+    const QList<PupilLine> lines = m_store->pupils(taught.id, today, &facts);
     int week = 0;
     for (const PupilLine &line : lines) {
         week += line.thisWeek;
@@ -147,7 +148,6 @@ void ClassWindow::showClass(const QDate &today)
             .arg(taught.name)
             .arg(locale.toString(int(lines.size())))
             .arg(locale.toString(week)));
-    const ProgressSummary facts = m_store->classFacts(taught.id, today);
     ProgressWindow::showTable(AdditionGrid, 0, facts);
     ProgressWindow::showTable(MultiplicationGrid, 1, facts);
 }
