@@ -293,6 +293,7 @@ int measure(qint64 years)
     const double week = viewMsecs(cluster, 15);
     const QString weekRows = cluster.rows(QStringLiteral("SELECT count(*) FROM tallowin.answers")).value(0);
     // Ten years of the same school.
+    const QString filledFrom = cluster.rows(QStringLiteral("SELECT now()::text")).value(0);
     QElapsedTimer filling;
     filling.start();
     if (!fill(cluster, 3650, years - 10000))
@@ -308,6 +309,16 @@ int measure(qint64 years)
                 " the 26 weeks; made in %.0f s): %.2f x\n",
         qPrintable(weekRows), week, qPrintable(yearRows), tenYears, qPrintable(classRows), fillSeconds,
         tenYears / week);
+    // The same years without the rows the ten years added to the last 26 weeks: what the
+    // school's history costs the view, apart from a busier half year.
+    cluster.admin(QStringLiteral("DELETE FROM tallowin.answers WHERE received >= '%1' AND at > now() - interval '182 days'")
+            .arg(filledFrom));
+    cluster.admin(QStringLiteral("VACUUM ANALYZE tallowin.answers"));
+    viewMsecs(cluster, 3);
+    const double history = viewMsecs(cluster, 15);
+    std::printf("teacher's view on %s rows of which the 26 weeks hold the week's alone: %.1f ms: %.2f x\n",
+        qPrintable(cluster.rows(QStringLiteral("SELECT count(*) FROM tallowin.answers")).value(0)), history,
+        history / week);
 
     const QString drill = QCoreApplication::applicationDirPath() + QLatin1String("/../drill/tallowin");
     if (QFileInfo(drill).isExecutable()) {
