@@ -44,7 +44,8 @@ double median(std::vector<double> values)
 
 QByteArray machineFile(const QString &conninfo)
 {
-    return "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n\"ClassRecord\"=\"" + conninfo.toUtf8() + "\"\n";
+    return "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n\"ClassRecord\"=\"" + conninfo.toUtf8()
+        + "\"\n";
 }
 
 // One pupil's game: 300 answers as fast as the record takes them, then as long as it takes
@@ -105,14 +106,15 @@ int client(const QString &conninfo)
 // owner's rows are not checked by the pupils' policies); the first 30 are the class's.
 bool fill(PgCluster &cluster, int days, qint64 rows)
 {
-    const bool filled = cluster.admin(
-        QStringLiteral("INSERT INTO tallowin.answers (id, login, at, program, kind, top_number, left_number, outcome,"
-                       " seconds) SELECT gen_random_uuid(), CASE WHEN g % 1000 < 30"
-                       " THEN 'pupil' || lpad((g % 1000 + 1)::text, 2, '0') ELSE 'school' || (g % 1000) END,"
-                       " now() - random() * interval '%1 days', 1, 5, 1 + g % 10, 1 + (g / 10) % 10,"
-                       " (g % 3 = 0)::int, 2.5 FROM generate_series(1, %2) g")
-            .arg(days)
-            .arg(rows))
+    const bool filled
+        = cluster.admin(QStringLiteral(
+              "INSERT INTO tallowin.answers (id, login, at, program, kind, top_number, left_number, outcome,"
+              " seconds) SELECT gen_random_uuid(), CASE WHEN g % 1000 < 30"
+              " THEN 'pupil' || lpad((g % 1000 + 1)::text, 2, '0') ELSE 'school' || (g % 1000) END,"
+              " now() - random() * interval '%1 days', 1, 5, 1 + g % 10, 1 + (g / 10) % 10,"
+              " (g % 3 = 0)::int, 2.5 FROM generate_series(1, %2) g")
+                  .arg(days)
+                  .arg(rows))
         && cluster.admin(QStringLiteral("VACUUM ANALYZE tallowin.answers"));
     if (!filled)
         std::printf("%s\n", qPrintable(cluster.error()));
@@ -132,7 +134,8 @@ double viewMsecs(PgCluster &cluster, int runs)
         file.close();
         QElapsedTimer timer;
         timer.start();
-        auto store = progress::ClassStore::forTeacher({dir.filePath(QStringLiteral("user.reg")), {file.fileName()}});
+        auto store
+            = progress::ClassStore::forTeacher({dir.filePath(QStringLiteral("user.reg")), {file.fileName()}});
         if (!store)
             return -1;
         TestPlatform platform;
@@ -195,7 +198,8 @@ void idle(PgCluster &cluster, const QString &drill, int copies, Usage *each, qin
         user.close();
         QFile machine(home + QLatin1String("/xdg/Zorvane/Tallowin.reg"));
         machine.open(QIODevice::WriteOnly);
-        machine.write(machineFile(cluster.conninfo(QStringLiteral("pupil%1").arg(n % Pupils + 1, 2, 10, QLatin1Char('0')))));
+        machine.write(machineFile(
+            cluster.conninfo(QStringLiteral("pupil%1").arg(n % Pupils + 1, 2, 10, QLatin1Char('0')))));
         machine.close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
@@ -254,7 +258,8 @@ int measure(qint64 years)
     }
     {
         QSqlDatabase db = cluster.connect(QStringLiteral("admin"), QStringLiteral("setup"));
-        if (!classrecord::setUp(db).ok() || !classrecord::addMembers(db, QStringLiteral("4a"), logins, false).ok()
+        if (!classrecord::setUp(db).ok()
+            || !classrecord::addMembers(db, QStringLiteral("4a"), logins, false).ok()
             || !classrecord::addMembers(db, QStringLiteral("4a"), {QStringLiteral("teacher")}, true).ok())
             return 1;
         db.close();
@@ -267,7 +272,8 @@ int measure(qint64 years)
     std::vector<std::unique_ptr<QProcess>> games;
     for (const QString &login : std::as_const(logins)) {
         auto &game = games.emplace_back(std::make_unique<QProcess>());
-        game->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--client"), cluster.conninfo(login)});
+        game->start(
+            QCoreApplication::applicationFilePath(), {QStringLiteral("--client"), cluster.conninfo(login)});
     }
     std::vector<double> perAnswer;
     bool allDone = true;
@@ -277,10 +283,11 @@ int measure(qint64 years)
         perAnswer.push_back(game->readAllStandardOutput().trimmed().toDouble());
     }
     const double lessonSeconds = lesson.elapsed() / 1000.0;
-    const QStringList counted
-        = cluster.rows(QStringLiteral("SELECT count(*), count(DISTINCT id), count(DISTINCT login) FROM tallowin.answers"));
-    std::printf("lesson: %d pupils x %d answers at once: %s rows, distinct ids and logins (%s), all sent in %.1f s;"
-                " recording one answer, median of the pupils' medians: %.4f ms\n",
+    const QStringList counted = cluster.rows(
+        QStringLiteral("SELECT count(*), count(DISTINCT id), count(DISTINCT login) FROM tallowin.answers"));
+    std::printf(
+        "lesson: %d pupils x %d answers at once: %s rows, distinct ids and logins (%s), all sent in %.1f s;"
+        " recording one answer, median of the pupils' medians: %.4f ms\n",
         Pupils, AnswersEach, qPrintable(counted.value(0)), allDone ? "every game done" : "A GAME FAILED",
         lessonSeconds, median(perAnswer));
     const bool exact = counted.value(0) == QStringLiteral("%1|%1|%2").arg(Pupils * AnswersEach).arg(Pupils);
@@ -302,16 +309,20 @@ int measure(qint64 years)
     viewMsecs(cluster, 3);
     const double tenYears = viewMsecs(cluster, 15);
     const QString yearRows = cluster.rows(QStringLiteral("SELECT count(*) FROM tallowin.answers")).value(0);
-    const QString classRows = cluster.rows(QStringLiteral("SELECT count(*) FROM tallowin.answers WHERE login LIKE 'pupil%'"
-                                                          " AND at > now() - interval '182 days'"))
-                                  .value(0);
-    std::printf("teacher's view, open to shown (median of 15): %s rows %.1f ms, %s rows %.1f ms (%s of the class's in"
-                " the 26 weeks; made in %.0f s): %.2f x\n",
+    const QString classRows
+        = cluster
+              .rows(QStringLiteral("SELECT count(*) FROM tallowin.answers WHERE login LIKE 'pupil%'"
+                                   " AND at > now() - interval '182 days'"))
+              .value(0);
+    std::printf(
+        "teacher's view, open to shown (median of 15): %s rows %.1f ms, %s rows %.1f ms (%s of the class's in"
+        " the 26 weeks; made in %.0f s): %.2f x\n",
         qPrintable(weekRows), week, qPrintable(yearRows), tenYears, qPrintable(classRows), fillSeconds,
         tenYears / week);
     // The same years without the rows the ten years added to the last 26 weeks: what the
     // school's history costs the view, apart from a busier half year.
-    cluster.admin(QStringLiteral("DELETE FROM tallowin.answers WHERE received >= '%1' AND at > now() - interval '182 days'")
+    cluster.admin(QStringLiteral(
+        "DELETE FROM tallowin.answers WHERE received >= '%1' AND at > now() - interval '182 days'")
             .arg(filledFrom));
     cluster.admin(QStringLiteral("VACUUM ANALYZE tallowin.answers"));
     viewMsecs(cluster, 3);
@@ -328,8 +339,9 @@ int measure(qint64 years)
         qint64 manyTicks = 0;
         idle(cluster, drill, 1, &one, &oneTicks);
         idle(cluster, drill, 30, &many, &manyTicks);
-        std::printf("idle drills with the class record on: 1 copy %lld ticks in 10 s, PSS %.1f MB, RSS %.1f MB;"
-                    " 30 copies %lld ticks together in 10 s, each PSS %.1f MB (%.2f x), RSS %.1f MB (%.2f x)\n",
+        std::printf(
+            "idle drills with the class record on: 1 copy %lld ticks in 10 s, PSS %.1f MB, RSS %.1f MB;"
+            " 30 copies %lld ticks together in 10 s, each PSS %.1f MB (%.2f x), RSS %.1f MB (%.2f x)\n",
             oneTicks, one.pssKb / 1024.0, one.rssKb / 1024.0, manyTicks, many.pssKb / 1024.0,
             double(many.pssKb) / double(std::max<qint64>(one.pssKb, 1)), many.rssKb / 1024.0,
             double(many.rssKb) / double(std::max<qint64>(one.rssKb, 1)));
