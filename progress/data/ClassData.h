@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "progress/data/ProgressData.h"
+#include "ProgressData.h"
 
 #include <QDateTime>
 #include <QList>
