@@ -287,6 +287,21 @@ std::optional<QVariant> SettingsKey::rawValue(const QString &name) const
     return *found;
 }
 
+QStringList SettingsKey::valueNames() const
+{
+    QStringList names;
+    if (!m_values)
+        return names;
+    const QString prefix = RegFile::mapKey(m_section, QString());
+    for (auto it = m_values->lowerBound(prefix); it != m_values->end() && it.key().startsWith(prefix); ++it) {
+        const QString name = it.key().mid(prefix.size());
+        // A name with '/' belongs to a key below this one; the escapes are percent signs.
+        if (!name.contains(QLatin1Char('/')))
+            names << QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
+    }
+    return names;
+}
+
 bool SettingsKey::valueExists(const QString &name) const
 {
     return rawValue(name).has_value();

@@ -64,6 +64,8 @@ public:
     bool close();
 
     bool valueExists(const QString &name) const;
+    // The names of the open key's own values, in the file's order.
+    QStringList valueNames() const;
 
     // Each read gives nothing when the value is absent. A value of another type fails
     // the read: error() then names it, and every later read gives nothing, so that a

@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "common/widgets/PlayerChooser.h"
+
+#include "common/core/Platform.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowin {
+
+namespace {
+
+constexpr int buttonFontPixels = 24;
+constexpr int buttonHeight = 56;
+constexpr int buttonWidth = 280;
+
+} // namespace
+
+PlayerChooser::PlayerChooser(const QList<Player> &players, QWidget *parent)
+    : QDialog(parent), m_players(players)
+{
+    setObjectName(QStringLiteral("PlayerChooser"));
+    //: Title of the small window that opens each game when the account has players
+    setWindowTitle(tr("Who is playing?"));
+    auto *layout = new QVBoxLayout(this);
+    auto *question = new QLabel(tr("Who is playing?"), this);
+    QFont questionFont = question->font();
+    questionFont.setPixelSize(buttonFontPixels);
+    questionFont.setBold(true);
+    question->setFont(questionFont);
+    question->setAlignment(Qt::AlignCenter);
+    layout->addWidget(question);
+    for (const Player &player : players) {
+        // A name is shown as it was typed: an ampersand in it is not a shortcut.
+        QString caption = player.name;
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QStringLiteral("PlayerButton%1").arg(Buttons.size() + 1));
+        button->setAccessibleName(player.name);
+        QFont font = button->font();
+        font.setPixelSize(buttonFontPixels);
+        button->setFont(font);
+        button->setMinimumSize(buttonWidth, buttonHeight);
+        button->setAutoDefault(true);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, player] {
+            m_chosen = player;
+            accept();
+        });
+        layout->addWidget(button);
+        Buttons << button;
+    }
+    if (!Buttons.isEmpty()) {
+        Buttons.first()->setDefault(true);
+        Buttons.first()->setFocus();
+    }
+}
+
+bool PlayerChooser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void PlayerChooser::keyPressEvent(QKeyEvent *event)
+{
+    if (!handleKey(event->key()))
+        QDialog::keyPressEvent(event);
+}
+
+bool PlayerChooser::handleKey(int key)
+{
+    if (Buttons.isEmpty())
+        return false;
+    // The button with the focus, or the one the keys last moved to.
+    const qsizetype focused = Buttons.indexOf(qobject_cast<QPushButton *>(focusWidget()));
+    if (focused >= 0)
+        m_current = focused;
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right)
+        step = 1;
+    else if (key == Qt::Key_Up || key == Qt::Key_Left)
+        step = -1;
+    if (step != 0) {
+        // The list runs round, so that no key leads nowhere.
+        m_current = (m_current + step + Buttons.size()) % Buttons.size();
+        Buttons.at(m_current)->setFocus(Qt::TabFocusReason);
+        Buttons.at(m_current)->setDefault(true);
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Buttons.at(m_current)->click();
+        return true;
+    }
+    return false;
+}
+
+std::optional<Player> choosePlayer(Platform &platform, const SettingsPaths &paths)
+{
+    const QList<Player> players = Players(paths).list();
+    if (players.isEmpty())
+        return Player {};
+    PlayerChooser chooser(players);
+    platform.showModal(&chooser);
+    return chooser.chosen();
+}
+
+QString lockedText()
+{
+    //: Tooltip and screen reader description of a setting a school or parent fixed
+    return QCoreApplication::translate("tallowin::PlayerChooser", "Set by the administrator");
+}
+
+void showLocked(QWidget *control)
+{
+    control->setEnabled(false);
+    control->setToolTip(lockedText());
+    control->setAccessibleDescription(lockedText());
+}
+
+} // namespace tallowin
