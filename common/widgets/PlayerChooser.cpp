@@ -25,16 +25,17 @@ PlayerChooser::PlayerChooser(const QList<Player> &players, QWidget *parent)
     : QDialog(parent), m_players(players)
 {
     setObjectName(QStringLiteral("PlayerChooser"));
-    //: Title of the small window that opens each game when the account has players
-    setWindowTitle(tr("Who is playing?"));
+    //: Title and question of the small window that opens each game when the account has players
+    const QString question = QCoreApplication::translate("tallowin::PlayerChooser", "Who is playing?");
+    setWindowTitle(question);
     auto *layout = new QVBoxLayout(this);
-    auto *question = new QLabel(tr("Who is playing?"), this);
-    QFont questionFont = question->font();
-    questionFont.setPixelSize(buttonFontPixels);
-    questionFont.setBold(true);
-    question->setFont(questionFont);
-    question->setAlignment(Qt::AlignCenter);
-    layout->addWidget(question);
+    auto *heading = new QLabel(question, this);
+    QFont headingFont = heading->font();
+    headingFont.setPixelSize(buttonFontPixels);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
     for (const Player &player : players) {
         // A name is shown as it was typed: an ampersand in it is not a shortcut.
         QString caption = player.name;
