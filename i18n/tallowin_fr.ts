@@ -30,14 +30,14 @@
     </message>
     <message>
         <source>Please enter a valid time limit</source>
-        <translation>Écris un temps valable</translation>
+        <translation>Écris une durée valable pour le chrono</translation>
     </message>
     <message numerus="yes">
         <source>Time limit can be at least %n secs.</source>
         <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
         <translation>
-            <numerusform>Le temps doit être d’au moins %n seconde.</numerusform>
-            <numerusform>Le temps doit être d’au moins %n secondes.</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n seconde.</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n secondes.</numerusform>
         </translation>
     </message>
 </context>
@@ -247,7 +247,7 @@
     <message>
         <source>Who is playing?</source>
         <extracomment>Title and question of the small window that opens each game when the account has players</extracomment>
-        <translation>Qui joue&#xa0;?</translation>
+        <translation>Qui joue ?</translation>
     </message>
     <message>
         <source>Set by the administrator</source>
@@ -589,8 +589,8 @@ Button that ends the program</extracomment>
     <message numerus="yes">
         <source>Time limit should be at least %n seconds</source>
         <translation>
-            <numerusform>Le temps doit être d’au moins %n seconde</numerusform>
-            <numerusform>Le temps doit être d’au moins %n secondes</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n seconde</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -660,7 +660,7 @@ Button that ends the program</extracomment>
     <message>
         <source>Name:</source>
         <extracomment>Label of the box where a player&apos;s name is typed</extracomment>
-        <translation>Nom&#xa0;:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Add</source>
@@ -710,12 +710,12 @@ Button that ends the program</extracomment>
     <message>
         <source>Remove the player %1? Their settings are deleted; their record of practice is kept.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation>Retirer le joueur %1&#xa0;? Ses réglages seront supprimés, son relevé des exercices sera gardé.</translation>
+        <translation>Retirer le joueur %1 ? Ses réglages seront supprimés, son relevé des exercices sera gardé.</translation>
     </message>
     <message>
         <source>Delete the record of practice of %1 as well? It cannot be brought back.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation>Effacer aussi le relevé des exercices de %1&#xa0;? Il ne pourra pas être récupéré.</translation>
+        <translation>Effacer aussi le relevé des exercices de %1 ? Il ne pourra pas être récupéré.</translation>
     </message>
 </context>
 <context>
@@ -947,9 +947,19 @@ Button that ends the program</extracomment>
         <translation>Le relevé n&apos;a pas pu être effacé.</translation>
     </message>
     <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Player:</source>
         <extracomment>Label of the list at the top that chooses whose practice is shown</extracomment>
-        <translation>Joueur&#xa0;:</translation>
+        <translation>Joueur :</translation>
     </message>
     <message>
         <source>Players...</source>
@@ -964,7 +974,7 @@ Button that ends the program</extracomment>
     <message>
         <source>Clear the record of practice of %1? It cannot be brought back.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation>Effacer le relevé des exercices de %1&#xa0;? Il ne pourra pas être récupéré.</translation>
+        <translation>Effacer le relevé des exercices de %1 ? Il ne pourra pas être récupéré.</translation>
     </message>
 </context>
 </TS>
