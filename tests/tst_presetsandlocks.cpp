@@ -6,8 +6,10 @@
 #include "GameFixture.h"
 #include "HostileFiles.h"
 #include "RecordRows.h"
+#include "common/core/Players.h"
 #include "common/record/PracticeDatabase.h"
 #include "common/widgets/PlayerChooser.h"
+#include "drill/rules/SettingsStorage.h"
 #include "drill/windows/DrillWindow.h"
 #include "drill/windows/OptionsDialog.h"
 #include "tablegame/windows/SettingsWindow.h"
@@ -195,6 +197,7 @@ private Q_SLOTS:
     void damagedPolicies_data();
     void damagedPolicies();
     void classExample();
+    void everyPlayerGetsThem();
 };
 
 void TstPresetsAndLocks::machineValue_data()
@@ -389,6 +392,42 @@ void TstPresetsAndLocks::classExample()
     QCOMPARE(recordRows(dir.filePath(QStringLiteral("progress.sqlite")),
                  QStringLiteral("SELECT DISTINCT kind FROM drill_answers ORDER BY kind")),
         (QStringList {QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+// Presets and locks reach each player of an account as they reach the account: a player
+// who stored nothing starts from the preset, one who did keeps their own, and the lock
+// holds for both.
+void TstPresetsAndLocks::everyPlayerGetsThem()
+{
+    TempSettings temp;
+    temp.writeMachineFile(
+        presetSection + valueLine("timelimit", dword(20)) + lockSection + valueLine("multc", dword(1)));
+    Players players(temp.paths());
+    QVERIFY(players.add(QStringLiteral("Ana")));
+    QVERIFY(players.add(QStringLiteral("小明")));
+    const QList<Player> list = players.list();
+    {
+        SettingsKey key(players.pathsFor(list[1]));
+        QVERIFY(key.openForWrite());
+        key.writeInteger(QStringLiteral("timelimit"), 45);
+        key.writeInteger(QStringLiteral("multc"), 0);
+        QVERIFY(key.close());
+    }
+    TestPlatform platform;
+    drill::DrillSettings ana;
+    drill::LoadSettings(ana, players.pathsFor(list[0]), platform, nullptr);
+    drill::DrillSettings ming;
+    drill::LoadSettings(ming, players.pathsFor(list[1]), platform, nullptr);
+    QCOMPARE(ana.TimeLimit, 20);
+    QCOMPARE(ming.TimeLimit, 45);
+    QVERIFY(ana.MultipleChoice && ming.MultipleChoice);
+    QCOMPARE(ana.Locked, QStringList {QStringLiteral("multc")});
+    QCOMPARE(ming.Locked, QStringList {QStringLiteral("multc")});
+    QVERIFY(drill::SaveSettings(ming, players.pathsFor(list[1])));
+    SettingsKey key(players.pathsFor(list[1]));
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("multc")), std::optional<qint32>(0));
+    QCOMPARE(platform.messages, QStringList());
 }
 
 QTEST_MAIN(TstPresetsAndLocks)
