@@ -8,6 +8,7 @@
 #include "common/widgets/PlayerChooser.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace tallowin;
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void chosenByKeys_data();
     void chosenByKeys();
     void clickedButton();
+    void manyNamesScrollIntoView();
     void closedWithoutAChoice_data();
     void closedWithoutAChoice();
 };
@@ -250,6 +252,36 @@ void TstPlayers::clickedButton()
     QCOMPARE(caption, QStringLiteral("Tom && Jerry"));
     QVERIFY(player.has_value());
     QCOMPARE(player->name, QStringLiteral("Tom & Jerry"));
+}
+
+// A class's worth of names scrolls; the name the keys move to is always in view.
+void TstPlayers::manyNamesScrollIntoView()
+{
+    TempSettings temp;
+    Players players(temp.paths());
+    for (int n = 1; n <= 25; ++n)
+        QVERIFY(players.add(QStringLiteral("Pupil %1").arg(n)));
+    TestPlatform platform;
+    platform.whenModal([&](QDialog *dialog) {
+        auto *chooser = static_cast<PlayerChooser *>(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        QVERIFY(chooser->height() < 700);
+        const auto inView = [chooser](int index) {
+            QWidget *viewport = chooser->List->viewport();
+            QPushButton *button = chooser->Buttons.at(index);
+            const QRect place(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            return viewport->rect().contains(place);
+        };
+        QVERIFY(inView(0));
+        QVERIFY(!inView(24));
+        QTest::keyClick(chooser, Qt::Key_Up); // round to the last
+        QVERIFY(inView(24));
+        QVERIFY(!inView(0));
+        QTest::keyClick(chooser, Qt::Key_Return);
+    });
+    const std::optional<Player> player = choosePlayer(platform, temp.paths());
+    QVERIFY(player.has_value());
+    QCOMPARE(player->name, QStringLiteral("Pupil 25"));
 }
 
 void TstPlayers::closedWithoutAChoice_data()

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tallowin {
@@ -18,6 +20,8 @@ namespace {
 constexpr int buttonFontPixels = 24;
 constexpr int buttonHeight = 56;
 constexpr int buttonWidth = 280;
+// More names than this scroll, so that the window fits a small screen.
+constexpr int namesShownAtOnce = 7;
 
 } // namespace
 
@@ -36,11 +40,20 @@ PlayerChooser::PlayerChooser(const QList<Player> &players, QWidget *parent)
     heading->setFont(headingFont);
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
+    List = new QScrollArea(this);
+    List->setObjectName(QStringLiteral("PlayerList"));
+    List->setFrameShape(QFrame::NoFrame);
+    List->setWidgetResizable(true);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List->setFocusPolicy(Qt::NoFocus);
+    auto *names = new QWidget(List);
+    auto *column = new QVBoxLayout(names);
+    column->setContentsMargins(0, 0, 0, 0);
     for (const Player &player : players) {
         // A name is shown as it was typed: an ampersand in it is not a shortcut.
         QString caption = player.name;
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        auto *button = new QPushButton(caption, this);
+        auto *button = new QPushButton(caption, names);
         button->setObjectName(QStringLiteral("PlayerButton%1").arg(Buttons.size() + 1));
         button->setAccessibleName(player.name);
         QFont font = button->font();
@@ -53,9 +66,15 @@ PlayerChooser::PlayerChooser(const QList<Player> &players, QWidget *parent)
             m_chosen = player;
             accept();
         });
-        layout->addWidget(button);
+        column->addWidget(button);
         Buttons << button;
     }
+    List->setWidget(names);
+    const int shown = std::min<int>(int(Buttons.size()), namesShownAtOnce);
+    List->setMinimumHeight(shown * buttonHeight + std::max(0, shown - 1) * column->spacing());
+    List->setMinimumWidth(names->sizeHint().width()
+        + (Buttons.size() > namesShownAtOnce ? List->verticalScrollBar()->sizeHint().width() : 0));
+    layout->addWidget(List, 1);
     if (!Buttons.isEmpty()) {
         Buttons.first()->setDefault(true);
         Buttons.first()->setFocus();
@@ -66,6 +85,10 @@ bool PlayerChooser::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)->key()))
         return true;
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *button = qobject_cast<QPushButton *>(watched))
+            List->ensureWidgetVisible(button);
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -93,6 +116,7 @@ bool PlayerChooser::handleKey(int key)
         m_current = (m_current + step + Buttons.size()) % Buttons.size();
         Buttons.at(m_current)->setFocus(Qt::TabFocusReason);
         Buttons.at(m_current)->setDefault(true);
+        List->ensureWidgetVisible(Buttons.at(m_current));
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPushButton;
+class QScrollArea;
 
 namespace tallowin {
 
@@ -25,6 +26,7 @@ class PlayerChooser : public QDialog
 public:
     explicit PlayerChooser(const QList<Player> &players, QWidget *parent = nullptr);
 
+    QScrollArea *List; // the buttons, scrolling when there are many
     QList<QPushButton *> Buttons;
     // The player chosen; none until a button was pressed.
     std::optional<Player> chosen() const { return m_chosen; }
