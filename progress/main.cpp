@@ -28,7 +28,8 @@ int main(int argc, char *argv[])
         window.show();
         return app.exec();
     }
-    tallowin::progress::ProgressWindow window(platform, tallowin::PracticeDatabase::standardFile());
+    tallowin::progress::ProgressWindow window(
+        platform, tallowin::PracticeDatabase::standardFile(), tallowin::SettingsPaths::standard());
     window.show();
     return app.exec();
 }

@@ -89,8 +89,16 @@ bool ClassRecord::sending() const
     return m_sender && m_sender->isRunning();
 }
 
+void ClassRecord::forwardPlayer()
+{
+    // The local record keeps the player's name with each row; a player named here goes on to it.
+    if (!player().isEmpty() && m_local.player() != player())
+        m_local.setPlayer(player());
+}
+
 void ClassRecord::addDrillAnswer(const DrillAnswer &answer)
 {
+    forwardPlayer();
     m_local.addDrillAnswer(answer);
     if (m_conninfo.isEmpty())
         return;
@@ -102,6 +110,7 @@ void ClassRecord::addDrillAnswer(const DrillAnswer &answer)
 
 void ClassRecord::addTableChoice(const TableChoice &choice)
 {
+    forwardPlayer();
     m_local.addTableChoice(choice);
     if (m_conninfo.isEmpty())
         return;
@@ -113,6 +122,7 @@ void ClassRecord::addTableChoice(const TableChoice &choice)
 void ClassRecord::addTableGameEnd(const TableGameEnd &end)
 {
     // The end of a table game is no answer: it stays in the local record only.
+    forwardPlayer();
     m_local.addTableGameEnd(end);
 }
 

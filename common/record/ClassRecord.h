@@ -55,6 +55,7 @@ public:
 
 private:
     struct Outgoing;
+    void forwardPlayer();
     void queue(Outgoing outgoing);
     bool writeOutbox();
     void closeOutbox();
