@@ -4,7 +4,7 @@
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
 #include "common/core/Translations.h"
-#include "common/record/PracticeDatabase.h"
+#include "common/record/LoadedRecord.h"
 #include "common/widgets/AppStyle.h"
 #include "common/widgets/QtPlatform.h"
 #include "tablegame/windows/GameProgram.h"
@@ -28,10 +28,10 @@ int main(int argc, char *argv[])
     platform.prepareBell();
     tallowin::Random random;
     const tallowin::SettingsPaths settingsPaths = tallowin::SettingsPaths::standard();
-    // Opened once the first window is on the screen: start-up does not wait for the file,
-    // and the first choice does not wait for it either.
-    tallowin::PracticeDatabase record(tallowin::PracticeDatabase::standardFile(), settingsPaths);
-    record.openAfterFirstPaint();
+    // Loaded and opened once the first window is on the screen: start-up loads no Qt SQL
+    // and does not wait for the file, and the first choice does not wait for it either.
+    tallowin::LoadedRecord record(QString(), settingsPaths);
+    record.loadAfterFirstPaint();
     tallowin::ProgramContext context {platform, random, settingsPaths, &record};
     tallowin::game::GameProgram program(context);
     QObject::connect(&program, &tallowin::game::GameProgram::finished, &app, &QCoreApplication::quit,

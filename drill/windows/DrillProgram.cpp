@@ -7,7 +7,7 @@
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
 #include "common/core/Translations.h"
-#include "common/record/PracticeDatabase.h"
+#include "common/record/LoadedRecord.h"
 #include "common/widgets/AppStyle.h"
 #include "common/widgets/QtPlatform.h"
 
@@ -29,10 +29,10 @@ int runDrill(int &argc, char **argv)
     platform.prepareBell();
     Random random;
     const SettingsPaths settingsPaths = SettingsPaths::standard();
-    // Opened once the window is on the screen: start-up does not wait for the file, and
-    // the first answer does not wait for it either.
-    PracticeDatabase record(PracticeDatabase::standardFile(), settingsPaths);
-    record.openAfterFirstPaint();
+    // Loaded and opened once the window is on the screen: start-up loads no Qt SQL and
+    // does not wait for the file, and the first answer does not wait for it either.
+    LoadedRecord record(QString(), settingsPaths);
+    record.loadAfterFirstPaint();
     TForm1 window(ProgramContext {platform, random, settingsPaths, &record});
     window.show();
     return app.exec();
