@@ -80,6 +80,10 @@ bool DigitKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const QString text = key->text();
     if (text.isEmpty())
         return false; // a key that types nothing, such as a function key
+    // A chord types no character, whatever text the desktop attaches to it (Alt+7 comes
+    // with "7"); Shift is part of typing, as on keyboards that need it for the digits.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true;
     return !accepts(text.at(0));
 }
 
