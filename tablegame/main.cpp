@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     tallowin::LoadedRecord record(QString(), settingsPaths);
     record.loadAfterFirstPaint();
     tallowin::ProgramContext context {platform, random, settingsPaths, &record};
-    tallowin::game::GameProgram program(context);
+    tallowin::game::GameProgram program(context, tallowin::game::GameProgram::Making::OthersAfterFirstPaint);
     QObject::connect(&program, &tallowin::game::GameProgram::finished, &app, &QCoreApplication::quit,
         Qt::QueuedConnection);
     program.show();

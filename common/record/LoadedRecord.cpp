@@ -3,45 +3,14 @@
 
 #include "common/record/LoadedRecord.h"
 
+#include "common/core/AfterFirstPaint.h"
 #include "common/record/RecordModule.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
+#include <QObject>
 #include <QtDebug>
 
 namespace tallowin {
-
-namespace {
-
-// Watches the whole program for its first paint, then loads the record.
-class FirstPaintWatcher final : public QObject
-{
-public:
-    explicit FirstPaintWatcher(LoadedRecord &record) : m_record(record)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QCoreApplication::instance()->removeEventFilter(this);
-            // Two turns of the event loop: the window reaches the screen first, and
-            // whatever else its first paint asked for is done before the module loads.
-            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { m_record.load(); }); });
-        }
-        return false;
-    }
-
-private:
-    LoadedRecord &m_record;
-    bool m_seen = false;
-};
-
-} // namespace
 
 QString LoadedRecord::installedModule()
 {
@@ -63,8 +32,10 @@ LoadedRecord::~LoadedRecord()
 
 void LoadedRecord::loadAfterFirstPaint()
 {
-    if (QCoreApplication::instance() && !m_watcher && !m_tried)
-        m_watcher = std::make_unique<FirstPaintWatcher>(*this);
+    if (m_watcher || m_tried)
+        return;
+    m_watcher = std::make_unique<QObject>();
+    afterFirstPaint(m_watcher.get(), [this] { load(); });
 }
 
 bool LoadedRecord::load()

@@ -53,6 +53,7 @@ private:
     bool m_tried = false;
     // Made by the module; deleted before the program ends, the module never unloaded.
     std::unique_ptr<PracticeRecord> m_record;
+    // What waits for the first paint; gone with the record.
     std::unique_ptr<QObject> m_watcher;
 };
 
