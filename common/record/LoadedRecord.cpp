@@ -48,7 +48,7 @@ bool LoadedRecord::load()
         qWarning().noquote() << "Practice is not recorded:" << m_module.errorString();
         return false;
     }
-    m_record.reset(entry(m_file, m_settingsPaths));
+    m_record.reset(entry(m_file, m_settingsPaths, m_player));
     return isLoaded();
 }
 

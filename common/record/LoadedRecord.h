@@ -35,6 +35,10 @@ public:
     LoadedRecord(const LoadedRecord &) = delete;
     LoadedRecord &operator=(const LoadedRecord &) = delete;
 
+    // The player whose practice is recorded, as PracticeDatabase::setPlayer; empty on an
+    // account without players. Set before the module is loaded.
+    void setPlayer(const QString &name) { m_player = name; }
+
     // Loads the module, which opens the record, once the program has painted its first
     // window.
     void loadAfterFirstPaint();
@@ -49,6 +53,7 @@ public:
 private:
     const QString m_file;
     const SettingsPaths m_settingsPaths;
+    QString m_player;
     QLibrary m_module;
     bool m_tried = false;
     // Made by the module; deleted before the program ends, the module never unloaded.

@@ -11,11 +11,12 @@
 #include <QtGlobal>
 
 extern "C" Q_DECL_EXPORT tallowin::PracticeRecord *tallowinOpenRecord(
-    const QString &file, const tallowin::SettingsPaths &settingsPaths)
+    const QString &file, const tallowin::SettingsPaths &settingsPaths, const QString &player)
 {
     // Loaded after the first paint: the file is opened now, or waits for the first record.
     auto *record = new tallowin::PracticeDatabase(
         file.isEmpty() ? tallowin::PracticeDatabase::standardFile() : file, settingsPaths);
+    record->setPlayer(player);
     record->openIfMade();
     return record;
 }

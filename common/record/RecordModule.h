@@ -11,10 +11,11 @@
 namespace tallowin {
 
 // The one entry of the record module, which the programs find by this name: makes the
-// record of practice in file (the user's own when empty), opens it when an earlier run
-// made it, and hands it over.
+// record of practice in file (the user's own when empty) for the player named (none on
+// an account without players), opens it when an earlier run made it, and hands it over.
 // The module is built with the programs from the same sources, so the types match.
 inline constexpr char recordModuleEntry[] = "tallowinOpenRecord";
-using RecordModuleEntry = PracticeRecord *(*)(const QString &file, const SettingsPaths &settingsPaths);
+using RecordModuleEntry
+    = PracticeRecord *(*)(const QString &file, const SettingsPaths &settingsPaths, const QString &player);
 
 } // namespace tallowin
