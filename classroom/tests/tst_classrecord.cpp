@@ -7,6 +7,7 @@
 #include "RecordRows.h"
 #include "classroom/ClassSchema.h"
 #include "common/record/ClassRecord.h"
+#include "common/record/LoadedRecord.h"
 #include "common/record/PracticeDatabase.h"
 #include "tablegame/windows/TableWindow.h"
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
     void bothGamesReachTheServer();
+    void theGamesLoadedRecordSends();
     void stoppedServerLosesNothing();
     void refusedConnectionKeepsAnswersWaiting_data();
     void refusedConnectionKeepsAnswersWaiting();
@@ -210,6 +212,24 @@ void TstClassRecord::bothGamesReachTheServer()
     QCOMPARE(
         m_cluster->rows(QStringLiteral("SELECT count(*) FROM tallowin.answers"), QStringLiteral("teacher2")),
         QStringList {QStringLiteral("0")});
+}
+
+// The games reach the record through its module, loaded after their first paint: the
+// class record comes with it.
+void TstClassRecord::theGamesLoadedRecordSends()
+{
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("progress.sqlite"));
+    TempSettings settings;
+    settings.writeMachineFile(machineFile(m_cluster->conninfo(QStringLiteral("pupil2"))));
+    LoadedRecord record(file, settings.paths(), QStringLiteral(TALLOWIN_RECORD_MODULE));
+    QVERIFY(record.load());
+    qint64 at = 1765800000000;
+    for (int n = 0; n < 3; ++n)
+        record.addDrillAnswer(drillAnswer(at += 1000, n));
+    QTRY_COMPARE_WITH_TIMEOUT(answersOf(QStringLiteral("pupil2")), QStringLiteral("3|3"), SendTimeoutMsecs);
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QStringLiteral("3")});
 }
 
 // The server stops in the middle of play and starts again: the answers given meanwhile

@@ -56,6 +56,16 @@ ClassRecord::ClassRecord(PracticeRecord &local, QString recordFile, const Settin
     }
 }
 
+std::unique_ptr<PracticeRecord> ClassRecord::around(
+    std::unique_ptr<PracticeRecord> local, QString recordFile, const SettingsPaths &settingsPaths)
+{
+    auto record = std::make_unique<ClassRecord>(*local, std::move(recordFile), settingsPaths);
+    if (!record->isOn())
+        return local;
+    record->m_owned = std::move(local);
+    return record;
+}
+
 ClassRecord::~ClassRecord()
 {
     if (m_sender) {

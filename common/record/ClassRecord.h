@@ -37,6 +37,10 @@ public:
     static constexpr int MaxWaiting = 1000;
 
     ClassRecord(PracticeRecord &local, QString recordFile, const SettingsPaths &settingsPaths);
+    // The local record as it is when the class record is not switched on; otherwise a
+    // class record that sends on what it keeps, and owns it.
+    static std::unique_ptr<PracticeRecord> around(
+        std::unique_ptr<PracticeRecord> local, QString recordFile, const SettingsPaths &settingsPaths);
     ~ClassRecord() override;
     ClassRecord(const ClassRecord &) = delete;
     ClassRecord &operator=(const ClassRecord &) = delete;
@@ -60,6 +64,7 @@ private:
     bool writeOutbox();
     void closeOutbox();
 
+    std::unique_ptr<PracticeRecord> m_owned; // the local record, when it is the class record's
     PracticeRecord &m_local;
     const QString m_file;
     QString m_conninfo;
