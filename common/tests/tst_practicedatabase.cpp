@@ -98,6 +98,7 @@ void TstPracticeDatabase::everyKindReadBack()
         record.addTableChoice(choice);
         record.addTableChoice({1765000009000, 1765000001000, 1, 56, 0, 0, AnswerOutcome::TimedOut, 4});
         record.addTableGameEnd({1765000060000, 1765000001000, 1, {2, 7}, {8, 9}, true});
+        QVERIFY(record.waitForWrites());
         QCOMPARE(record.waiting(), 0);
     }
     QCOMPARE(recordRows(file(), drillRows),
@@ -180,6 +181,7 @@ void TstPracticeDatabase::openedOnceTheFirstWindowIsPainted()
         QCOMPARE(QFileInfo::exists(file()), made);
     }
     record.addDrillAnswer(sampleAnswer(7));
+    QVERIFY(record.waitForWrites());
     QCOMPARE(drillCount(file()), machineValue.endsWith('0') ? 1 : made ? 2 : 1);
 }
 
@@ -230,6 +232,7 @@ void TstPracticeDatabase::damagedFileSetAside()
     PracticeDatabase record(file(), m_settings->paths());
     record.addDrillAnswer(sampleAnswer(42));
     record.addDrillAnswer(sampleAnswer(43));
+    QVERIFY(record.waitForWrites());
 
     if (damage == QLatin1String("empty")) {
         // An empty file is how SQLite starts every database: it is simply used.
@@ -262,6 +265,7 @@ void TstPracticeDatabase::unusablePlaceCostsNothing()
     PracticeDatabase record(file(), m_settings->paths());
     for (int i = 0; i < 3; ++i)
         record.addDrillAnswer(sampleAnswer(i));
+    QVERIFY(record.waitForWrites());
     QCOMPARE(record.waiting(), 0);
     if (place == QLatin1String("folder") || place == QLatin1String("link to folder"))
         QVERIFY(QFileInfo(file()).isDir());
@@ -280,6 +284,7 @@ void TstPracticeDatabase::fullDiskCostsNothing()
         FullDisk full(QFileInfo(file()).size());
         for (int i = 0; i < 300; ++i)
             record.addDrillAnswer(sampleAnswer(i));
+        QVERIFY(record.waitForWrites());
         QVERIFY(record.waiting() <= PracticeDatabase::MaxWaiting);
     }
     // What was kept before the disk filled up is still there and readable.
@@ -291,6 +296,7 @@ void TstPracticeDatabase::lockedFileWaitsForItsTurn()
 {
     PracticeDatabase record(file(), m_settings->paths());
     record.addDrillAnswer(sampleAnswer(1));
+    QVERIFY(record.waitForWrites());
     const QString name = QStringLiteral("blocker");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -301,12 +307,14 @@ void TstPracticeDatabase::lockedFileWaitsForItsTurn()
         QElapsedTimer taken;
         taken.start();
         record.addDrillAnswer(sampleAnswer(2));
+        QVERIFY(record.waitForWrites());
         QCOMPARE(record.waiting(), 1);
         QVERIFY(query.exec(QStringLiteral("COMMIT")));
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     record.addDrillAnswer(sampleAnswer(3));
+    QVERIFY(record.waitForWrites());
     QCOMPARE(record.waiting(), 0);
     QCOMPARE(recordRows(file(), QStringLiteral("SELECT at FROM drill_answers ORDER BY rowid")),
         QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
@@ -334,6 +342,7 @@ void TstPracticeDatabase::lockedWhileTheTablesAreMade()
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         record->addDrillAnswer(sampleAnswer(1));
+        QVERIFY(record->waitForWrites());
         QCOMPARE(record->waiting(), 1);
         QVERIFY(query.exec(QStringLiteral("COMMIT")));
         db.close();
@@ -342,6 +351,7 @@ void TstPracticeDatabase::lockedWhileTheTablesAreMade()
     QStringList expected {QStringLiteral("1")};
     if (!closeFirst) {
         record->addDrillAnswer(sampleAnswer(2));
+        QVERIFY(record->waitForWrites());
         QCOMPARE(record->waiting(), 0);
         expected << QStringLiteral("2");
     }

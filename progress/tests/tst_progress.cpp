@@ -207,6 +207,7 @@ void TstProgress::weekOfPlayShowsTheMostMissedFact()
             }
         });
     }
+    QVERIFY(record.waitForWrites());
     ProgressWindow window(drillDesktop, file());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -122,6 +122,7 @@ void TstGameRecord::seededPlayReadBack()
         choose(table, hiddenCellWithTarget(table), 3, 0);
         fixture.platform.clock += 1000;
     });
+    QVERIFY(record.waitForWrites());
     QCOMPARE(recordRows(file,
                  QStringLiteral("SELECT at, game_started, operation, target, top_number, left_number,"
                                 " outcome, seconds FROM table_choices ORDER BY rowid")),
@@ -237,6 +238,7 @@ void TstGameRecord::recordSurvivesAKill()
             AnswerOutcome::Right, 1});
     else
         record.addTableChoice({1, 1, 0, 5, 2, 3, AnswerOutcome::Right, 1});
+    QVERIFY(record.waitForWrites());
     QCOMPARE(rows(), kept + 1);
 }
 
