@@ -89,6 +89,15 @@ void mend(const QString &path)
         ::chmod(name.constData(), st.st_mode & 07700);
 }
 
+void setMode(const QString &path, int mode)
+{
+    const QByteArray name = encoded(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && st.st_uid == ::geteuid() && S_ISREG(st.st_mode)
+        && int(st.st_mode & 07777) != mode)
+        ::chmod(name.constData(), mode_t(mode));
+}
+
 int openForReading(const QString &path)
 {
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever.

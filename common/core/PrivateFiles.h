@@ -24,6 +24,9 @@ bool makeFolder(const QString &folder);
 // link not followed); the owner's own rights stay as they are.
 void mend(const QString &path);
 
+// Gives a file the user owns (the last link not followed) exactly these rights.
+void setMode(const QString &path, int mode);
+
 // Opens a file for reading without waiting: a FIFO, a socket or a device in its place
 // (or at the end of a link) is closed again at once. -1 when it is not a file that can
 // be read.

@@ -235,10 +235,17 @@ bool preparePlace(const QString &file)
         else if (errno != EEXIST)
             return false;
     }
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        PrivateFiles::mend(journalName(target, suffix));
-    return ::access(QFile::encodeName(target).constData(), R_OK | W_OK) == 0
-        && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+    PrivateFiles::mend(target);
+    // A file that cannot be written now is tried again later, without opening it: SQLite
+    // would make its shared memory read-only too, and then open the file for reading
+    // only even once it can be written again.
+    if (::access(QFile::encodeName(target).constData(), R_OK | W_OK) != 0
+        || ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return false;
+    // Journals left read-only (by a reader while the file was) take the file's rights again.
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
+        PrivateFiles::setMode(journalName(target, suffix), 0600);
+    return true;
 }
 
 QString setAsideAs(const QString &file)
