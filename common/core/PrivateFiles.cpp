@@ -67,7 +67,9 @@ bool makeFolder(const QString &folder)
     }
     for (const QString &path : std::as_const(missing)) {
         // A umask cannot widen 0700; the mode is set again in case one narrowed it.
-        if (::mkdir(encoded(path).constData(), 0700) != 0 && errno != EEXIST)
+        // Another program may make it at the same moment (an SFTP server then says only
+        // that the call failed, not that the folder exists).
+        if (::mkdir(encoded(path).constData(), 0700) != 0 && !QFileInfo(path).isDir())
             return false;
         ::chmod(encoded(path).constData(), 0700);
     }

@@ -69,6 +69,14 @@ bool isPlaceFault(const QSqlError &error)
     }
 }
 
+// What a network file system's caches can cause for a moment: a file that cannot be
+// opened or read just now.
+bool isPassingOnNetwork(const QSqlError &error)
+{
+    const int code = codeOf(error);
+    return code == 10 || code == 14; // IOERR, CANTOPEN
+}
+
 bool isBusy(const QSqlError &error)
 {
     const int code = codeOf(error);
@@ -110,7 +118,7 @@ const char *const schema[] = {
     " won INTEGER NOT NULL, seconds REAL NOT NULL)",
 };
 
-enum class OpenResult { Ready, Damaged, Busy, Unusable };
+enum class OpenResult { Ready, Damaged, Busy, Unusable, LaterRelease };
 
 // What a failed step means: a damaged file, one the other program holds for a moment, or
 // a place that cannot be used.
@@ -123,7 +131,23 @@ OpenResult failure(const QSqlError &error)
 
 const char *const recordTables[] = {"drill_answers", "table_choices", "table_games"};
 
-OpenResult makeReady(QSqlDatabase &db, bool network)
+OpenResult readyOrBusy(QSqlDatabase &db, bool network, bool check);
+
+// On a network file system a file the other computer has just made or removed can fail
+// to open for a moment; that is waited out as another program's hold on the file is.
+OpenResult makeReady(QSqlDatabase &db, bool network, bool check)
+{
+    const OpenResult result = readyOrBusy(db, network, check);
+    if (result == OpenResult::LaterRelease)
+        return OpenResult::Unusable;
+    // The place was found writable just before: on a network file system a failure now
+    // is one of a moment.
+    if (result == OpenResult::Unusable && network)
+        return OpenResult::Busy;
+    return result;
+}
+
+OpenResult readyOrBusy(QSqlDatabase &db, bool network, bool check)
 {
     if (!db.open())
         return failure(db.lastError());
@@ -141,11 +165,13 @@ OpenResult makeReady(QSqlDatabase &db, bool network)
     // the one being written. The record's own thread waits for the disk, not the player.
     query.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     // Damaged pages are found now, before anything is written among them.
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-        return failure(query.lastError()) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Damaged;
-    if (!query.next() || query.value(0).toString() != QLatin1String("ok") || query.next())
-        return isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Damaged;
-    query.finish();
+    if (check) {
+        if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+            return failure(query.lastError()) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Damaged;
+        if (!query.next() || query.value(0).toString() != QLatin1String("ok") || query.next())
+            return isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Damaged;
+        query.finish();
+    }
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'schema_version'"))
         || !query.next())
         return failure(query.lastError());
@@ -179,7 +205,7 @@ OpenResult makeReady(QSqlDatabase &db, bool network)
         return failure(query.lastError());
     // A later release's record is left as it is; the first release has nothing to migrate.
     if (query.value(0).toInt() != PracticeDatabase::SchemaVersion)
-        return query.value(0).isNull() ? OpenResult::Damaged : OpenResult::Unusable;
+        return query.value(0).isNull() ? OpenResult::Damaged : OpenResult::LaterRelease;
     query.finish();
     // SQLite opens a file it may not write (or whose shared memory it may not write)
     // for reading only, and says so only at the first write: such a connection is not
@@ -230,9 +256,10 @@ bool preparePlace(const QString &file)
     if (PrivateFiles::kindOf(file) == PrivateFiles::Kind::Missing) {
         const int fd = ::open(
             QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // Another program may have made it meanwhile.
         if (fd >= 0)
             ::close(fd);
-        else if (errno != EEXIST)
+        else if (PrivateFiles::kindOf(file) != PrivateFiles::Kind::File)
             return false;
     }
     PrivateFiles::mend(target);
@@ -567,8 +594,10 @@ private:
                 carryOver(m_db, aside, m_connectionName);
                 continue;
             }
-            if (isBusy(error))
+            if (isBusy(error) || (m_network && isPassingOnNetwork(error))) {
+                closeConnection();
                 break;
+            }
             if (!isPlaceFault(error)) {
                 // A row the file refuses for itself is dropped; the rest are written.
                 batch.pop_front();
@@ -594,12 +623,15 @@ private:
             return true;
         if (nowMsecs() < m_nextTry)
             return false;
-        if (!openConnection(m_db, m_file, m_connectionName, &busy, busyTimeout)) {
+        // The whole file is checked once a run: on a network file system the connection
+        // is opened afresh for every batch.
+        if (!openChecked(m_db, m_file, m_connectionName, &busy, busyTimeout, !m_checked)) {
             m_db = QSqlDatabase();
             if (!busy)
                 m_nextTry = nowMsecs() + RetryMsecs;
             return false;
         }
+        m_checked = true;
         m_network = PrivateFiles::onNetworkFileSystem(QFileInfo(m_file).absolutePath());
         m_drillInsert = std::make_unique<QSqlQuery>(m_db);
         m_choiceInsert = std::make_unique<QSqlQuery>(m_db);
@@ -658,10 +690,13 @@ private:
                 if (written && entry && !write(*entry, error))
                     written = false;
             }
-            if (written && m_db.commit())
+            if (written && m_db.commit()) {
                 ::unlink(QFile::encodeName(path).constData());
-            else
+            } else {
+                // Held by another program: tried again at the next opening.
                 m_db.rollback();
+                m_keptTaken = false;
+            }
             ::close(fd);
         }
     }
@@ -757,6 +792,7 @@ private:
     bool m_open = false;
     bool m_network = false;
     bool m_keptTaken = false;
+    bool m_checked = false;
     qint64 m_nextTry = 0;
 
     std::thread m_thread; // last: it starts once everything above is made
@@ -791,6 +827,12 @@ QString PracticeDatabase::keptFilePattern(const QString &file)
 bool PracticeDatabase::openConnection(
     QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy, int busyTimeoutMsecs)
 {
+    return openChecked(db, file, connectionName, busy, busyTimeoutMsecs, true);
+}
+
+bool PracticeDatabase::openChecked(QSqlDatabase &db, const QString &file, const QString &connectionName,
+    bool *busy, int busyTimeoutMsecs, bool check)
+{
     if (busy)
         *busy = false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
@@ -814,7 +856,7 @@ bool PracticeDatabase::openConnection(
             db.setDatabaseName(absolute);
         }
         db.setConnectOptions(options);
-        const OpenResult result = makeReady(db, network);
+        const OpenResult result = makeReady(db, network, check || !carryFrom.isEmpty());
         if (result == OpenResult::Ready) {
             if (!carryFrom.isEmpty())
                 carryOver(db, carryFrom, connectionName);

@@ -95,6 +95,8 @@ public:
     class Writer;
 
 private:
+    static bool openChecked(QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy,
+        int busyTimeoutMsecs, bool check);
     void add(Entry entry);
     bool allowed();
 
