@@ -89,6 +89,7 @@ private Q_SLOTS:
     void linkLeadingOutIsSetAside();
     void damagedPagesCarriedOver();
     void exitWhileLockedKeepsTheRecords();
+    void handlerNeverWaitsForTheFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -583,6 +584,39 @@ void TstPracticeDatabase::exitWhileLockedKeepsTheRecords()
         QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
             QStringLiteral("5")}));
     QVERIFY(QDir(folder).entryList({PracticeDatabase::keptFilePattern(file())}, QDir::Files).isEmpty());
+}
+
+// A handler hands its row over and goes on: while another program holds the file, every
+// answer returns at once, and the record's own thread waits and writes them all later.
+void TstPracticeDatabase::handlerNeverWaitsForTheFile()
+{
+    {
+        PracticeDatabase made(file(), m_settings->paths());
+        made.addDrillAnswer(sampleAnswer(1));
+    }
+    PracticeDatabase record(file(), m_settings->paths());
+    const QString name = QStringLiteral("holder");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QElapsedTimer taken;
+        taken.start();
+        for (int i = 2; i <= 21; ++i)
+            record.addDrillAnswer(sampleAnswer(i));
+        // Had any answer waited for the file as the thread does, the twenty would have
+        // taken five seconds at least.
+        QVERIFY2(taken.elapsed() < 20 * PracticeDatabase::WriterBusyTimeoutMsecs,
+            qPrintable(QString::number(taken.elapsed())));
+        QCOMPARE(record.waiting(), 20);
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QVERIFY(record.waitForWrites());
+    QTRY_COMPARE(drillCount(file()), 21);
 }
 
 QTEST_MAIN(TstPracticeDatabase)

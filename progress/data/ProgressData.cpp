@@ -68,12 +68,17 @@ private:
         // A program that records at the same moment waits no longer than this for us.
         QString options = readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
                                    : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
+        const QString uri = QLatin1String("file:")
+            + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"));
         if (unchanging) {
             // Nobody can write the file where it lies: SQLite reads it without locks or
             // shared memory.
-            m_db.setDatabaseName(QLatin1String("file:")
-                + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
-                + QLatin1String("?immutable=1"));
+            m_db.setDatabaseName(uri + QLatin1String("?immutable=1"));
+            options += QLatin1String(";QSQLITE_OPEN_URI");
+        } else if (PrivateFiles::onNetworkFileSystem(QFileInfo(file).absolutePath())) {
+            // The games lock the record there with a lock folder beside it, which another
+            // computer's game sees; so does this program.
+            m_db.setDatabaseName(uri + QLatin1String("?vfs=unix-dotfile"));
             options += QLatin1String(";QSQLITE_OPEN_URI");
         } else {
             m_db.setDatabaseName(file);
