@@ -582,7 +582,16 @@ private:
             QSqlError error;
             if (write(batch.front(), error)) {
                 batch.pop_front();
+                m_damageStreak = 0;
                 continue;
+            }
+            if (isDamage(error) && m_network && m_damageStreak < 2) {
+                // Perhaps only another computer's write seen half done: tried again later,
+                // the whole file checked again.
+                ++m_damageStreak;
+                m_checked = false;
+                closeConnection();
+                break;
             }
             if (isDamage(error) && !setAsideOnce) {
                 // Damage found while writing: the file goes aside and a fresh one takes the row.
@@ -625,7 +634,10 @@ private:
             return false;
         // The whole file is checked once a run: on a network file system the connection
         // is opened afresh for every batch.
-        if (!openChecked(m_db, m_file, m_connectionName, &busy, busyTimeout, !m_checked)) {
+        bool damaged = false;
+        if (!openChecked(m_db, m_file, m_connectionName, &busy, busyTimeout, !m_checked, m_damageStreak >= 2,
+                &damaged)) {
+            m_damageStreak = damaged ? m_damageStreak + 1 : 0;
             m_db = QSqlDatabase();
             if (!busy)
                 m_nextTry = nowMsecs() + RetryMsecs;
@@ -793,6 +805,7 @@ private:
     bool m_network = false;
     bool m_keptTaken = false;
     bool m_checked = false;
+    int m_damageStreak = 0; // openings in a row that found the file damaged
     qint64 m_nextTry = 0;
 
     std::thread m_thread; // last: it starts once everything above is made
@@ -827,14 +840,16 @@ QString PracticeDatabase::keptFilePattern(const QString &file)
 bool PracticeDatabase::openConnection(
     QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy, int busyTimeoutMsecs)
 {
-    return openChecked(db, file, connectionName, busy, busyTimeoutMsecs, true);
+    return openChecked(db, file, connectionName, busy, busyTimeoutMsecs, true, false, nullptr);
 }
 
 bool PracticeDatabase::openChecked(QSqlDatabase &db, const QString &file, const QString &connectionName,
-    bool *busy, int busyTimeoutMsecs, bool check)
+    bool *busy, int busyTimeoutMsecs, bool check, bool damageSeenBefore, bool *damaged)
 {
     if (busy)
         *busy = false;
+    if (damaged)
+        *damaged = false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return false;
     const QString absolute = QFileInfo(file).absoluteFilePath();
@@ -869,6 +884,15 @@ bool PracticeDatabase::openChecked(QSqlDatabase &db, const QString &file, const 
             *busy = result == OpenResult::Busy;
         if (result != OpenResult::Damaged)
             return false;
+        if (damaged)
+            *damaged = true;
+        // On a network file system a file can look damaged for a moment while another
+        // computer writes it: it is set aside only when it looks so again a while later.
+        if (network && !damageSeenBefore) {
+            if (busy)
+                *busy = true;
+            return false;
+        }
         carryFrom = setAsideAs(absolute);
         if (carryFrom.isEmpty())
             return false;

@@ -96,7 +96,7 @@ public:
 
 private:
     static bool openChecked(QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy,
-        int busyTimeoutMsecs, bool check);
+        int busyTimeoutMsecs, bool check, bool damageSeenBefore, bool *damaged);
     void add(Entry entry);
     bool allowed();
 

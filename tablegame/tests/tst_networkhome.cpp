@@ -235,6 +235,11 @@ void TstNetworkHome::bothGamesFromTwoComputersLoseNothing()
         QVERIFY(next.waitForWrites(60000));
     }
     const QString file = home.share() + record;
+    const QStringList beside = QDir(QFileInfo(file).absolutePath())
+                                   .entryList({QStringLiteral("progress.sqlite*")},
+                                       QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden);
+    QVERIFY2(
+        beside == QStringList {QStringLiteral("progress.sqlite")}, qPrintable(beside.join(QLatin1Char(' '))));
     QCOMPARE(recordRows(file, QStringLiteral("PRAGMA integrity_check")), QStringList {QStringLiteral("ok")});
     QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
         QStringList {QString::number(2 * count)});
