@@ -103,20 +103,45 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS drill_answers (at INTEGER NOT NULL, day INTEGER NOT NULL,"
     " kind INTEGER NOT NULL, numbers TEXT NOT NULL, hidden_number INTEGER NOT NULL,"
     " hidden_position INTEGER NOT NULL, hidden_count INTEGER NOT NULL, choices INTEGER NOT NULL,"
-    " answer TEXT NOT NULL, given TEXT NOT NULL, outcome INTEGER NOT NULL, seconds REAL NOT NULL)",
+    " answer TEXT NOT NULL, given TEXT NOT NULL, outcome INTEGER NOT NULL, seconds REAL NOT NULL,"
+    " player TEXT NOT NULL DEFAULT '')",
     // The progress program's sums over recent days read these indexes alone, never the table.
     "CREATE INDEX IF NOT EXISTS drill_answers_by_day"
     " ON drill_answers (day, kind, hidden_number, hidden_position, outcome, seconds)",
     "CREATE TABLE IF NOT EXISTS table_choices (at INTEGER NOT NULL, day INTEGER NOT NULL,"
     " game_started INTEGER NOT NULL, operation INTEGER NOT NULL, target INTEGER NOT NULL,"
     " top_number INTEGER NOT NULL, left_number INTEGER NOT NULL, outcome INTEGER NOT NULL,"
-    " seconds REAL NOT NULL)",
+    " seconds REAL NOT NULL, player TEXT NOT NULL DEFAULT '')",
     "CREATE INDEX IF NOT EXISTS table_choices_by_day"
     " ON table_choices (day, operation, top_number, left_number, outcome, seconds)",
     "CREATE TABLE IF NOT EXISTS table_games (at INTEGER NOT NULL, day INTEGER NOT NULL,"
     " started INTEGER NOT NULL, operation INTEGER NOT NULL, tops TEXT NOT NULL, lefts TEXT NOT NULL,"
-    " won INTEGER NOT NULL, seconds REAL NOT NULL)",
+    " won INTEGER NOT NULL, seconds REAL NOT NULL, player TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS drill_answers_by_player"
+    " ON drill_answers (player, day, kind, hidden_number, hidden_position, outcome, seconds)",
+    "CREATE INDEX IF NOT EXISTS table_choices_by_player"
+    " ON table_choices (player, day, operation, top_number, left_number, outcome, seconds)",
 };
+
+// From the first release's record to one whose rows name their player: every row kept,
+// each of the account itself (no player), and the indexes that sum one player's days.
+const char *const toVersion2[] = {
+    "ALTER TABLE drill_answers ADD COLUMN player TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE table_choices ADD COLUMN player TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE table_games ADD COLUMN player TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX IF NOT EXISTS drill_answers_by_player"
+    " ON drill_answers (player, day, kind, hidden_number, hidden_position, outcome, seconds)",
+    "CREATE INDEX IF NOT EXISTS table_choices_by_player"
+    " ON table_choices (player, day, operation, top_number, left_number, outcome, seconds)",
+    "UPDATE schema_version SET version = 2",
+};
+
+// The player a row is of: a name, or '' for the account itself (a null text would be
+// stored as NULL, which the column does not take).
+QString playerLabel(const QString &player)
+{
+    return player.isNull() ? QStringLiteral("") : player;
+}
 
 enum class OpenResult { Ready, Damaged, Busy, Unusable, LaterRelease };
 
@@ -127,6 +152,35 @@ OpenResult failure(const QSqlError &error)
     if (isDamage(error))
         return OpenResult::Damaged;
     return isBusy(error) ? OpenResult::Busy : OpenResult::Unusable;
+}
+
+OpenResult migrate(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    // One write at a time: the other program may be migrating the same file, and then
+    // this one finds it done once the lock is its own.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Unusable;
+    if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
+        const bool busy = isBusy(query.lastError());
+        query.exec(QStringLiteral("ROLLBACK"));
+        return busy ? OpenResult::Busy : OpenResult::Unusable;
+    }
+    if (query.value(0).toInt() == 1) {
+        for (const char *statement : toVersion2) {
+            if (!query.exec(QLatin1String(statement))) {
+                const bool busy = isBusy(query.lastError());
+                query.exec(QStringLiteral("ROLLBACK"));
+                return busy ? OpenResult::Busy : OpenResult::Unusable;
+            }
+        }
+    }
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        const bool busy = isBusy(query.lastError());
+        query.exec(QStringLiteral("ROLLBACK"));
+        return busy ? OpenResult::Busy : OpenResult::Unusable;
+    }
+    return OpenResult::Ready;
 }
 
 const char *const recordTables[] = {"drill_answers", "table_choices", "table_games"};
@@ -203,9 +257,18 @@ OpenResult readyOrBusy(QSqlDatabase &db, bool network, bool check)
     }
     if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
         return failure(query.lastError());
-    // A later release's record is left as it is; the first release has nothing to migrate.
+    if (query.value(0).isNull())
+        return OpenResult::Damaged;
+    if (query.value(0).toInt() == 1) {
+        const OpenResult migrated = migrate(db);
+        if (migrated != OpenResult::Ready)
+            return migrated;
+        if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
+            return failure(query.lastError());
+    }
+    // A later release's record is left as it is.
     if (query.value(0).toInt() != PracticeDatabase::SchemaVersion)
-        return query.value(0).isNull() ? OpenResult::Damaged : OpenResult::LaterRelease;
+        return OpenResult::LaterRelease;
     query.finish();
     // SQLite opens a file it may not write (or whose shared memory it may not write)
     // for reading only, and says so only at the first write: such a connection is not
@@ -352,6 +415,13 @@ void carryOver(QSqlDatabase &db, const QString &aside, const QString &connection
     QSqlDatabase::removeDatabase(name);
 }
 
+// One record waiting to be written, with the player it is of.
+struct Queued
+{
+    RecordEntry entry;
+    QString player;
+};
+
 // Records kept beside the record at exit, one JSON object a line.
 QJsonArray numbersJson(const QList<int> &numbers)
 {
@@ -369,7 +439,7 @@ QList<int> numbersOf(const QJsonValue &value)
     return numbers;
 }
 
-QByteArray keptLine(const RecordEntry &entry)
+QByteArray keptLine(const RecordEntry &entry, const QString &player)
 {
     QJsonObject object;
     if (const auto *answer = std::get_if<DrillAnswer>(&entry)) {
@@ -389,12 +459,23 @@ QByteArray keptLine(const RecordEntry &entry)
             {"operation", end.operation}, {"tops", numbersJson(end.tops)}, {"lefts", numbersJson(end.lefts)},
             {"won", end.won}};
     }
+    object.insert(QLatin1String("player"), player);
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-std::optional<RecordEntry> keptEntry(const QByteArray &line)
+std::optional<RecordEntry> keptRecord(const QJsonObject &o);
+
+std::optional<Queued> keptEntry(const QByteArray &line)
 {
     const QJsonObject o = QJsonDocument::fromJson(line).object();
+    std::optional<RecordEntry> entry = keptRecord(o);
+    if (!entry)
+        return std::nullopt;
+    return Queued {std::move(*entry), o.value(QLatin1String("player")).toString()};
+}
+
+std::optional<RecordEntry> keptRecord(const QJsonObject &o)
+{
     const QString type = o.value(QLatin1String("type")).toString();
     const auto outcome = [&o] {
         const int value = o.value(QLatin1String("outcome")).toInt();
@@ -488,11 +569,11 @@ public:
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
 
-    void add(Entry entry)
+    void add(Entry entry, QString player)
     {
         {
             const std::lock_guard lock(m_mutex);
-            m_queue.push_back(std::move(entry));
+            m_queue.push_back({std::move(entry), std::move(player)});
             ++m_fresh;
             while (m_queue.size() > size_t(MaxWaiting))
                 m_queue.pop_front();
@@ -535,14 +616,14 @@ private:
                 if (m_stop || (m_fresh == 0 && !m_openRequested && m_queue.empty()))
                     continue;
             }
-            std::deque<Entry> batch;
+            std::deque<Queued> batch;
             batch.swap(m_queue);
             m_inHand = int(batch.size());
             m_fresh = 0;
             m_openRequested = false;
             m_working = true;
             lock.unlock();
-            std::deque<Entry> kept = process(batch, WriterBusyTimeoutMsecs);
+            std::deque<Queued> kept = process(batch, WriterBusyTimeoutMsecs);
             lock.lock();
             for (auto it = kept.rbegin(); it != kept.rend(); ++it)
                 m_queue.push_front(std::move(*it));
@@ -555,13 +636,13 @@ private:
         }
         // The program ends: a last try, waiting a little longer for the other program,
         // and what still cannot be written is kept beside the record for the next start.
-        std::deque<Entry> batch;
+        std::deque<Queued> batch;
         batch.swap(m_queue);
         m_inHand = int(batch.size());
         m_fresh = 0;
         lock.unlock();
         m_nextTry = 0;
-        const std::deque<Entry> kept = process(batch, ExitWaitMsecs);
+        const std::deque<Queued> kept = process(batch, ExitWaitMsecs);
         if (!kept.empty())
             keep(kept);
         closeConnection();
@@ -572,15 +653,15 @@ private:
     }
 
     // Writes the batch; gives back what is to be tried again later.
-    std::deque<Entry> process(std::deque<Entry> &batch, int busyTimeout)
+    std::deque<Queued> process(std::deque<Queued> &batch, int busyTimeout)
     {
         bool busy = false;
         if (!ready(busyTimeout, busy))
-            return busy ? std::move(batch) : std::deque<Entry>();
+            return busy ? std::move(batch) : std::deque<Queued>();
         bool setAsideOnce = false;
         while (!batch.empty()) {
             QSqlError error;
-            if (write(batch.front(), error)) {
+            if (write(batch.front().entry, batch.front().player, error)) {
                 batch.pop_front();
                 m_damageStreak = 0;
                 continue;
@@ -650,14 +731,14 @@ private:
         m_gameInsert = std::make_unique<QSqlQuery>(m_db);
         const bool prepared = m_drillInsert->prepare(QStringLiteral(
                                   "INSERT INTO drill_answers (at, day, kind, numbers, hidden_number,"
-                                  " hidden_position, hidden_count, choices, answer, given, outcome, seconds)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                  " hidden_position, hidden_count, choices, answer, given, outcome, seconds,"
+                                  " player) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
             && m_choiceInsert->prepare(QStringLiteral(
                 "INSERT INTO table_choices (at, day, game_started, operation, target, top_number,"
-                " left_number, outcome, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                " left_number, outcome, seconds, player) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
             && m_gameInsert->prepare(QStringLiteral(
-                "INSERT INTO table_games (at, day, started, operation, tops, lefts, won, seconds)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                "INSERT INTO table_games (at, day, started, operation, tops, lefts, won, seconds, player)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         if (!prepared) {
             closeConnection();
             m_nextTry = nowMsecs() + RetryMsecs;
@@ -697,9 +778,9 @@ private:
             kept.close();
             bool written = m_db.transaction();
             for (const QByteArray &line : lines) {
-                const std::optional<Entry> entry = line.isEmpty() ? std::nullopt : keptEntry(line);
+                const std::optional<Queued> entry = line.isEmpty() ? std::nullopt : keptEntry(line);
                 QSqlError error;
-                if (written && entry && !write(*entry, error))
+                if (written && entry && !write(entry->entry, entry->player, error))
                     written = false;
             }
             if (written && m_db.commit()) {
@@ -713,11 +794,11 @@ private:
         }
     }
 
-    void keep(const std::deque<Entry> &entries)
+    void keep(const std::deque<Queued> &entries)
     {
         QByteArray content;
-        for (const Entry &entry : entries)
-            content += keptLine(entry);
+        for (const Queued &queued : entries)
+            content += keptLine(queued.entry, queued.player);
         const QString name = m_file
             + QStringLiteral(".kept-%1-%2").arg(qint64(::getpid())).arg(QDateTime::currentMSecsSinceEpoch());
         if (PrivateFiles::kindOf(QFileInfo(m_file).absolutePath()) == PrivateFiles::Kind::Folder)
@@ -737,7 +818,7 @@ private:
         m_open = false;
     }
 
-    bool write(const Entry &entry, QSqlError &error)
+    bool write(const Entry &entry, const QString &player, QSqlError &error)
     {
         QSqlQuery *query = nullptr;
         if (const auto *answer = std::get_if<DrillAnswer>(&entry)) {
@@ -754,6 +835,7 @@ private:
             query->bindValue(9, answer->given);
             query->bindValue(10, int(answer->outcome));
             query->bindValue(11, answer->seconds);
+            query->bindValue(12, playerLabel(player));
         } else if (const auto *choice = std::get_if<TableChoice>(&entry)) {
             query = m_choiceInsert.get();
             query->bindValue(0, choice->msecsSinceEpoch);
@@ -765,6 +847,7 @@ private:
             query->bindValue(6, choice->left);
             query->bindValue(7, int(choice->outcome));
             query->bindValue(8, choice->seconds);
+            query->bindValue(9, playerLabel(player));
         } else {
             const auto &end = std::get<TableGameEnd>(entry);
             query = m_gameInsert.get();
@@ -776,6 +859,7 @@ private:
             query->bindValue(5, joined(end.lefts));
             query->bindValue(6, end.won ? 1 : 0);
             query->bindValue(7, double(end.msecsSinceEpoch - end.startedMsecs) / 1000.0);
+            query->bindValue(8, playerLabel(player));
         }
         if (query->exec())
             return true;
@@ -789,7 +873,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     mutable std::condition_variable m_idle;
-    std::deque<Entry> m_queue;
+    std::deque<Queued> m_queue;
     int m_fresh = 0; // records in the queue not tried yet
     int m_inHand = 0; // records the thread is writing now
     bool m_working = false;
@@ -980,7 +1064,7 @@ void PracticeDatabase::openAfterFirstPaint()
 void PracticeDatabase::add(Entry entry)
 {
     if (allowed())
-        m_writer->add(std::move(entry));
+        m_writer->add(std::move(entry), player());
 }
 
 } // namespace tallowin

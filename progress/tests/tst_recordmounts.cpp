@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -128,6 +129,8 @@ void TstRecordMounts::fullDiskFreedDuringPlay()
     const QString disk = m_dir->filePath(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(disk));
     QVERIFY(mountTmpfs(disk, 256));
+    const auto unmounted
+        = qScopeGuard([&disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
     const QString ballast = disk + QLatin1String("/ballast");
     {
         QFile fill(ballast);
@@ -181,6 +184,8 @@ void TstRecordMounts::progressOnAReadOnlyDisk()
     const QString disk = m_dir->filePath(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(disk));
     QVERIFY(mountTmpfs(disk, 2048));
+    const auto unmounted
+        = qScopeGuard([&disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
     const QString file = disk + QLatin1String("/progress.sqlite");
     {
         PracticeDatabase record(file, TempSettings().paths());
@@ -195,7 +200,7 @@ void TstRecordMounts::progressOnAReadOnlyDisk()
         QVERIFY(writer.open());
         QSqlQuery query(writer);
         QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
-        QVERIFY(query.exec(QStringLiteral("INSERT INTO table_games VALUES (1, 1, 1, 0, '', '', 0, 1)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO table_games VALUES (1, 1, 1, 0, '', '', 0, 1, '')")));
         // The log stays; the shared memory beside it goes, as after a restart.
         QVERIFY(QFile::copy(file, file + QLatin1String(".copy")));
         QVERIFY(QFile::copy(file + QLatin1String("-wal"), file + QLatin1String(".copy-wal")));
