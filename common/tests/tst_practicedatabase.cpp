@@ -566,6 +566,7 @@ void TstPracticeDatabase::exitWhileLockedKeepsTheRecords()
         QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         {
             PracticeDatabase record(file(), m_settings->paths());
+            record.setPlayer(QStringLiteral("Ada"));
             for (int i = 2; i <= 4; ++i)
                 record.addDrillAnswer(sampleAnswer(i));
         }
@@ -580,9 +581,10 @@ void TstPracticeDatabase::exitWhileLockedKeepsTheRecords()
         PracticeDatabase next(file(), m_settings->paths());
         next.addDrillAnswer(sampleAnswer(5));
     }
-    QCOMPARE(recordRows(file(), QStringLiteral("SELECT at FROM drill_answers ORDER BY rowid")),
-        QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-            QStringLiteral("5")}));
+    // Each kept answer still names the player who gave it.
+    QCOMPARE(recordRows(file(), QStringLiteral("SELECT at, player FROM drill_answers ORDER BY rowid")),
+        QStringList({QStringLiteral("1|"), QStringLiteral("2|Ada"), QStringLiteral("3|Ada"),
+            QStringLiteral("4|Ada"), QStringLiteral("5|")}));
     QVERIFY(QDir(folder).entryList({PracticeDatabase::keptFilePattern(file())}, QDir::Files).isEmpty());
 }
 
