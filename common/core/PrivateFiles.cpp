@@ -134,8 +134,7 @@ QString writableTarget(const QString &path, const QByteArray &signature)
             return {};
     }
     // A file made read-only stays as it is: the save is not the user's to force.
-    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
-        || ::access(encoded(target).constData(), W_OK) != 0)
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || ::access(encoded(target).constData(), W_OK) != 0)
         return {};
     if (::geteuid() == 0 && target != path) {
         // The superuser writes only into a file these programs made: a link planted in a

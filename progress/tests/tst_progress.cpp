@@ -648,7 +648,8 @@ void TstProgress::recordThatCannotBeReadIsSaidSo()
             QVERIFY(db.open());
             QSqlQuery query(db);
             QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO table_games VALUES (1, 1, 1, 0, '', '', 0, 1, '')")));
+            QVERIFY(
+                query.exec(QStringLiteral("INSERT INTO table_games VALUES (1, 1, 1, 0, '', '', 0, 1, '')")));
             QVERIFY(QFile::copy(file() + QLatin1String("-wal"), record + QLatin1String("-wal")));
             QVERIFY(QFile::copy(file(), record));
             query = QSqlQuery();
