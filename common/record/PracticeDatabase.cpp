@@ -1042,7 +1042,10 @@ void PracticeDatabase::openIfMade()
 {
     if (m_allowedChecked && m_switchedOff)
         return;
-    if (PrivateFiles::kindOf(m_file) != PrivateFiles::Kind::Missing) {
+    // A link to nowhere is no record made: it is dealt with when the first record comes.
+    const PrivateFiles::Kind kind = PrivateFiles::kindOf(m_file);
+    if (kind != PrivateFiles::Kind::Missing
+        && (kind != PrivateFiles::Kind::Link || QFileInfo::exists(m_file))) {
         open();
         return;
     }
