@@ -340,12 +340,13 @@ QString BenchHandlers::filledRecord(int rows)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("filler"));
         db.setDatabaseName(file);
-        if (db.open())
-            QSqlQuery(db).exec(QStringLiteral(
+        if (!db.open()
+            || !QSqlQuery(db).exec(QStringLiteral(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
                 " INSERT INTO drill_answers SELECT 1765800000000 + i * 60000, 2461000 + i / 50,"
-                " i % 4, '47 36 282 141 1692', 4, 2, 2, 0, '69', '96', i % 3, 4.5 FROM n")
-                    .arg(rows));
+                " i % 4, '47 36 282 141 1692', 4, 2, 2, 0, '69', '96', i % 3, 4.5, '' FROM n")
+                    .arg(rows)))
+            qFatal("The record to check could not be filled");
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("filler"));
