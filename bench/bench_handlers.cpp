@@ -17,7 +17,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +97,11 @@ private Q_SLOTS:
     void recordOneRow_data();
     void recordOneRow();
     void recordOpen();
+    void recordSyncedRow();
+    void recordOpenChecked_data();
+    void recordOpenChecked();
+    void recordQuickCheck_data();
+    void recordQuickCheck();
     void drillSettingsLoad();
     void drillSettingsSave();
     void beep_data();
@@ -101,6 +110,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     int m_files = 0; // every opening makes a record of its own
+    QString filledRecord(int rows);
     SettingsPaths paths() const { return {m_dir.filePath(QStringLiteral("Tallowin.reg")), {}}; }
 };
 
@@ -238,6 +248,7 @@ void BenchHandlers::drillCheckAnswerRecorded()
         form.CheckAnswer();
         painted.paintPending();
     }
+    QVERIFY(record.waitForWrites());
     QCOMPARE(record.waiting(), 0);
 }
 
@@ -256,6 +267,7 @@ void BenchHandlers::gameJudgedChoiceRecorded()
         table->StringGrid1SelectCell(column, 1);
         table->StringGrid1->render(&canvas);
     }
+    QVERIFY(record.waitForWrites());
     QCOMPARE(record.waiting(), 0);
 }
 
@@ -271,8 +283,9 @@ void BenchHandlers::recordOneRow_data()
     QTest::newRow("table choice, class record, server away") << false << true;
 }
 
-// What recording adds to a handler: one row written to the record of practice, and with
-// the class record on, one more to its outbox.
+// What recording adds to a handler: one row handed to the record's thread, which writes
+// and syncs it while the handler goes on, and with the class record on, one more to its
+// outbox.
 void BenchHandlers::recordOneRow()
 {
     QFETCH(bool, drill);
@@ -300,7 +313,7 @@ void BenchHandlers::recordOneRow()
         else
             sent.addTableChoice(choice);
     }
-    QCOMPARE(record.waiting(), 0);
+    QVERIFY(record.waitForWrites());
 }
 
 // A record made afresh, the tables in it, the first row written: what the first answer a
@@ -313,6 +326,93 @@ void BenchHandlers::recordOpen()
         record.open();
         record.addTableChoice({1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5});
     }
+}
+
+// What the record's thread waits for with each row and no handler does: the row written
+// and synced to the disk (synchronous=FULL), from the hand-over to the end of the sync.
+void BenchHandlers::recordSyncedRow()
+{
+    PracticeDatabase record(m_dir.filePath(QStringLiteral("synced.sqlite")), paths());
+    record.open();
+    QVERIFY(record.waitForWrites());
+    QBENCHMARK {
+        record.addTableChoice({1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5});
+        record.waitForWrites();
+    }
+}
+
+void BenchHandlers::recordOpenChecked_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a month of practice (3000 answers)") << 3000;
+    QTest::newRow("ten years of daily practice (200000 answers)") << 200000;
+}
+
+// A record of so many answers, made once a run.
+QString BenchHandlers::filledRecord(int rows)
+{
+    const QString file = m_dir.filePath(QStringLiteral("checked-%1.sqlite").arg(rows));
+    if (QFileInfo::exists(file))
+        return file;
+    {
+        PracticeDatabase made(file, paths());
+        made.addTableGameEnd({1, 1, 0, {}, {}, false});
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("filler"));
+        db.setDatabaseName(file);
+        if (!db.open()
+            || !QSqlQuery(db).exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                " INSERT INTO drill_answers SELECT 1765800000000 + i * 60000, 2461000 + i / 50,"
+                " i % 4, '47 36 282 141 1692', 4, 2, 2, 0, '69', '96', i % 3, 4.5, '' FROM n")
+                    .arg(rows)))
+            qFatal("The record to check could not be filled");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("filler"));
+    return file;
+}
+
+// Opening an existing record on the record's thread, damaged pages looked for with
+// PRAGMA quick_check, and closing it again: what the thread spends on a run's record
+// besides its rows.
+void BenchHandlers::recordOpenChecked()
+{
+    QFETCH(int, rows);
+    const QString file = filledRecord(rows);
+    QBENCHMARK {
+        PracticeDatabase record(file, paths());
+        record.open();
+        record.waitForWrites();
+    }
+}
+
+void BenchHandlers::recordQuickCheck_data()
+{
+    recordOpenChecked_data();
+}
+
+// The check alone.
+void BenchHandlers::recordQuickCheck()
+{
+    QFETCH(int, rows);
+    const QString file = filledRecord(rows);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("checker"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QBENCHMARK {
+            query.exec(QStringLiteral("PRAGMA quick_check"));
+            query.next();
+            query.finish();
+        }
+        QCOMPARE(query.lastError().type(), QSqlError::NoError);
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("checker"));
 }
 
 void BenchHandlers::drillSettingsLoad()

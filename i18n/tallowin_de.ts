@@ -956,6 +956,26 @@ Button that ends the program</extracomment>
         <translation>Es wurde noch nichts geübt.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden: Dieser Benutzer darf sie oder ihren Ordner nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden: Ihr Ordner oder Datenträger ist schreibgeschützt, und die Aufzeichnung muss neben sich schreiben können, um ihre letzten Antworten zu lesen.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden: Die Datei ist beschädigt. Die nächste Antwort, die ein Spiel aufzeichnet, legt sie beiseite und beginnt eine neue Aufzeichnung mit allem, was sich von ihr noch lesen lässt.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden: An ihrer Stelle liegt etwas, das keine Datei ist.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>Antworten vom %2 bis %3: %1</translation>

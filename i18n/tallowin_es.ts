@@ -956,6 +956,26 @@ Button that ends the program</extracomment>
         <translation>Todavía no se ha registrado práctica.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>No se puede leer el registro de práctica: este usuario no puede abrirlo ni abrir su carpeta.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>No se puede leer el registro de práctica: su carpeta o su disco es de solo lectura, y el registro necesita escribir a su lado para leer sus últimas respuestas.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>No se puede leer el registro de práctica: el archivo está dañado. La próxima respuesta que registre un juego lo apartará y empezará un registro nuevo con todo lo que aún se pueda leer de él.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>No se puede leer el registro de práctica: en su lugar hay algo que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>No se puede leer el registro de práctica.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>Respuestas del %2 al %3: %1</translation>

@@ -956,6 +956,26 @@ Button that ends the program</extracomment>
         <translation>Aucun exercice n&apos;a encore été noté.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Le relevé des exercices ne peut pas être lu&#xa0;: cet utilisateur n&apos;a pas le droit de l&apos;ouvrir, ni d&apos;ouvrir son dossier.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Le relevé des exercices ne peut pas être lu&#xa0;: son dossier ou son disque est en lecture seule, et le relevé doit pouvoir écrire à côté de lui pour lire ses dernières réponses.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Le relevé des exercices ne peut pas être lu&#xa0;: le fichier est endommagé. La prochaine réponse notée par un jeu le met de côté et commence un nouveau relevé avec tout ce qui peut encore en être lu.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Le relevé des exercices ne peut pas être lu&#xa0;: à sa place se trouve quelque chose qui n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Le relevé des exercices ne peut pas être lu.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>Réponses du %2 au %3&#xa0;: %1</translation>

@@ -956,6 +956,26 @@ Button that ends the program</extracomment>
         <translation>Non è ancora stato registrato nessun esercizio.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Il registro degli esercizi non si può leggere: questo utente non può aprirlo né aprire la sua cartella.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Il registro degli esercizi non si può leggere: la sua cartella o il suo disco è di sola lettura, e il registro deve poter scrivere accanto a sé per leggere le sue ultime risposte.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Il registro degli esercizi non si può leggere: il file è danneggiato. La prossima risposta registrata da un gioco lo mette da parte e comincia un registro nuovo con tutto ciò che se ne può ancora leggere.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Il registro degli esercizi non si può leggere: al suo posto c&apos;è qualcosa che non è un file.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Il registro degli esercizi non si può leggere.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>Risposte dal %2 al %3: %1</translation>

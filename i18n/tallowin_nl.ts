@@ -956,6 +956,26 @@ Button that ends the program</extracomment>
         <translation>Er is nog niets geoefend.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Het oefenoverzicht kan niet worden gelezen: deze gebruiker mag het of de map ervan niet openen.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Het oefenoverzicht kan niet worden gelezen: de map of schijf ervan is alleen-lezen, en het overzicht moet ernaast kunnen schrijven om de laatste antwoorden te lezen.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Het oefenoverzicht kan niet worden gelezen: het bestand is beschadigd. Het volgende antwoord dat een spel vastlegt, zet het opzij en begint een nieuw overzicht met alles wat er nog van te lezen is.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Het oefenoverzicht kan niet worden gelezen: op zijn plaats staat iets dat geen bestand is.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Het oefenoverzicht kan niet worden gelezen.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>Antwoorden van %2 tot %3: %1</translation>

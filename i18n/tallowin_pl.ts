@@ -963,6 +963,26 @@ Button that ends the program</extracomment>
         <translation>Nie zapisano jeszcze żadnych ćwiczeń.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń: ten użytkownik nie może otworzyć go ani jego folderu.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń: jego folder lub dysk jest tylko do odczytu, a dziennik musi zapisywać obok siebie, żeby odczytać ostatnie odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń: plik jest uszkodzony. Następna odpowiedź zapisana przez grę odłoży go na bok i zacznie nowy dziennik ze wszystkim, co da się z niego jeszcze odczytać.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń: na jego miejscu jest coś, co nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>Odpowiedzi od %2 do %3: %1</translation>

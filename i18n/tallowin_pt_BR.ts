@@ -956,6 +956,26 @@ Button that ends the program</extracomment>
         <translation>Ainda não há prática registrada.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Não é possível ler o registro de prática: este usuário não pode abri-lo nem abrir a pasta dele.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Não é possível ler o registro de prática: a pasta ou o disco dele é somente leitura, e o registro precisa gravar ao lado de si para ler as últimas respostas.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Não é possível ler o registro de prática: o arquivo está danificado. A próxima resposta que um jogo registrar vai deixá-lo de lado e começar um registro novo com tudo o que ainda puder ser lido dele.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Não é possível ler o registro de prática: no lugar dele há algo que não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Não é possível ler o registro de prática.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>Respostas de %2 a %3: %1</translation>

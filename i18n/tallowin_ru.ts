@@ -963,6 +963,26 @@ Button that ends the program</extracomment>
         <translation>Занятий пока не записано.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Журнал занятий нельзя прочитать: этому пользователю нельзя открывать его или его папку.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Журнал занятий нельзя прочитать: его папка или диск доступны только для чтения, а журналу нужно писать рядом с собой, чтобы прочитать последние ответы.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Журнал занятий нельзя прочитать: файл повреждён. Следующий ответ, который запишет игра, отложит его в сторону и начнёт новый журнал со всем, что из него ещё можно прочитать.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Журнал занятий нельзя прочитать: на его месте находится что-то, что не является файлом.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Журнал занятий нельзя прочитать.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>Ответов с %2 по %3: %1</translation>

@@ -949,6 +949,26 @@ Button that ends the program</extracomment>
         <translation>Henüz kaydedilmiş bir alıştırma yok.</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Alıştırma geçmişi okunamıyor: bu kullanıcı onu ya da klasörünü açamaz.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Alıştırma geçmişi okunamıyor: klasörü ya da diski salt okunur ve geçmişin son cevaplarını okuyabilmek için yanına yazabilmesi gerekiyor.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Alıştırma geçmişi okunamıyor: dosya bozuk. Bir oyunun kaydettiği bir sonraki cevap onu kenara koyar ve ondan hâlâ okunabilen her şeyle yeni bir geçmiş başlatır.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Alıştırma geçmişi okunamıyor: yerinde dosya olmayan bir şey var.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Alıştırma geçmişi okunamıyor.</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>%2 ile %3 arasındaki cevap sayısı: %1</translation>

@@ -949,6 +949,26 @@ Button that ends the program</extracomment>
         <translation>还没有练习记录。</translation>
     </message>
     <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>无法读取练习记录：这个用户无权打开它或它所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>无法读取练习记录：它所在的文件夹或磁盘是只读的，而练习记录需要在旁边写入文件才能读出最后的答案。</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>无法读取练习记录：文件已损坏。游戏记下下一个答案时会把它放到一边，并用其中还能读出的全部内容开始一份新的记录。</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>无法读取练习记录：它的位置上是一个不是文件的东西。</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>无法读取练习记录。</translation>
+    </message>
+    <message>
         <source>Answers from %2 to %3: %1</source>
         <extracomment>%1 is a number of answers, %2 and %3 are dates</extracomment>
         <translation>%2 至 %3 的答题数：%1</translation>

@@ -241,6 +241,30 @@ void ProgressWindow::present(const ProgressSummary &summary)
 
 void ProgressWindow::showSummary(const ProgressSummary &summary)
 {
+    switch (summary.problem) {
+    case RecordProblem::None:
+        break;
+    case RecordProblem::NotPermitted:
+        Summary->setText(
+            tr("The record of practice cannot be read: this user may not open it or its folder."));
+        return;
+    case RecordProblem::ReadOnlyPlace:
+        Summary->setText(tr("The record of practice cannot be read: its folder or disk is read-only, and the "
+                            "record needs to write beside itself to read its last answers."));
+        return;
+    case RecordProblem::Damaged:
+        Summary->setText(tr("The record of practice cannot be read: the file is damaged. The next answer a "
+                            "game records puts it aside and starts a fresh record with all that can still be "
+                            "read of it."));
+        return;
+    case RecordProblem::NotAFile:
+        Summary->setText(
+            tr("The record of practice cannot be read: something that is not a file is in its place."));
+        return;
+    case RecordProblem::Unreadable:
+        Summary->setText(tr("The record of practice cannot be read."));
+        return;
+    }
     if (summary.isEmpty()) {
         Summary->setText(tr("No practice has been recorded yet."));
         return;
