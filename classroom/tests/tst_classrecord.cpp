@@ -11,11 +11,13 @@
 #include "common/record/PracticeDatabase.h"
 #include "tablegame/windows/TableWindow.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void refusedConnectionKeepsAnswersWaiting_data();
     void refusedConnectionKeepsAnswersWaiting();
     void leavingWaitsHalfASecondAtMost();
+    void heldFileKeepsNoHandlerWaiting();
+    void answersKeptAtExitReachTheServer();
     void switchedOffSendsNothing_data();
     void switchedOffSendsNothing();
 
@@ -251,6 +255,7 @@ void TstClassRecord::stoppedServerLosesNothing()
         QVERIFY2(m_cluster->stopServer(), qPrintable(m_cluster->error()));
         for (int n = 5; n < 15; ++n)
             record.addDrillAnswer(drillAnswer(at += 1000, n));
+        QVERIFY(local.waitForWrites());
         QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
             QStringList {QStringLiteral("15")});
         QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
@@ -263,6 +268,7 @@ void TstClassRecord::stoppedServerLosesNothing()
             record.addDrillAnswer(drillAnswer(at += 1000, n));
     }
     // Left with five unsent: the next run sends them.
+    QVERIFY(local.waitForWrites());
     QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
         QStringList {QStringLiteral("5")});
     QVERIFY2(m_cluster->startServer(), qPrintable(m_cluster->error()));
@@ -317,6 +323,7 @@ void TstClassRecord::refusedConnectionKeepsAnswersWaiting()
     for (int n = 0; n < 4; ++n)
         record.addDrillAnswer(drillAnswer(at += 1000, n));
     // Play goes on: every answer is in the player's record, and waits in the outbox.
+    QVERIFY(local.waitForWrites());
     QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
         QStringList {QStringLiteral("4")});
     QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
@@ -362,11 +369,137 @@ void TstClassRecord::leavingWaitsHalfASecondAtMost()
     // The bound is half a second; more than twice that is a sender the program waited for
     // (its connection gives up after four).
     QVERIFY2(leaving < 1500, qPrintable(QString::number(leaving)));
+    QVERIFY(local.waitForWrites());
     QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
         QStringList {QStringLiteral("1")});
     ClassRecord next(local, file, settings.paths());
     next.startSending();
     QTRY_COMPARE_WITH_TIMEOUT(answersOf(QStringLiteral("pupil1")), QStringLiteral("1|1"), SendTimeoutMsecs);
+}
+
+namespace {
+
+// Another program in the middle of a write to the record file, holding its write lock.
+class FileHolder
+{
+public:
+    explicit FileHolder(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(file);
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~FileHolder() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (!QSqlDatabase::contains(name()))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name(), false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name());
+        m_held = false;
+    }
+
+private:
+    static QString name() { return QStringLiteral("test-holder"); }
+    bool m_held = false;
+};
+
+} // namespace
+
+// Answers given while another program holds the record file: the handler hands each on
+// and goes on, waiting for the file no more than without a class record, and once the
+// file is free every answer reaches the player's record, its outbox and the server,
+// with no further answer to carry them.
+void TstClassRecord::heldFileKeepsNoHandlerWaiting()
+{
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("progress.sqlite"));
+    TempSettings settings;
+    settings.writeMachineFile(machineFile(m_cluster->conninfo(QStringLiteral("pupil1"))));
+    PracticeDatabase local(file, settings.paths());
+    ClassRecord record(local, file, settings.paths());
+    local.open();
+    QVERIFY(local.waitForWrites());
+    record.startSending();
+    FileHolder holder(file);
+    QVERIFY(holder.held());
+    const int count = 20;
+    qint64 at = 1765800000000;
+    QElapsedTimer answering;
+    answering.start();
+    for (int n = 0; n < count; ++n)
+        record.addDrillAnswer(drillAnswer(at += 1000, n));
+    const qint64 answered = answering.elapsed();
+    // A handler that waited for the held file would have waited its busy timeout at each answer.
+    QVERIFY2(
+        answered < count * PracticeDatabase::BusyTimeoutMsecs / 2, qPrintable(QString::number(answered)));
+    // Tried, and held back by the other program: nothing written, nothing lost.
+    QVERIFY(local.waitForWrites());
+    QCOMPARE(local.waiting(), count);
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QStringLiteral("0")});
+    holder.release();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        answersOf(QStringLiteral("pupil1")), QStringLiteral("%1|%1").arg(count), SendTimeoutMsecs);
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QString::number(count)});
+    QTRY_COMPARE_WITH_TIMEOUT(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
+        QStringList {QStringLiteral("0")}, SendTimeoutMsecs);
+}
+
+// The program ends while another program holds the record file: the answers kept beside
+// the record for the next start keep their way to the server, and that start sends them.
+void TstClassRecord::answersKeptAtExitReachTheServer()
+{
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("progress.sqlite"));
+    TempSettings settings;
+    settings.writeMachineFile(machineFile(m_cluster->conninfo(QStringLiteral("pupil2"))));
+    const QStringList keptFiles {PracticeDatabase::keptFilePattern(file)};
+    {
+        PracticeDatabase made(file, settings.paths());
+        made.open();
+        QVERIFY(made.waitForWrites());
+    }
+    qint64 at = 1765800000000;
+    TableChoice choice;
+    choice.target = 42;
+    choice.top = 6;
+    choice.left = 7;
+    choice.seconds = 2.5;
+    {
+        FileHolder holder(file);
+        QVERIFY(holder.held());
+        PracticeDatabase local(file, settings.paths());
+        ClassRecord record(local, file, settings.paths());
+        for (int n = 0; n < 4; ++n)
+            record.addDrillAnswer(drillAnswer(at += 1000, n));
+        choice.msecsSinceEpoch = at += 1000;
+        choice.gameStartedMsecs = at - 5000;
+        record.addTableChoice(choice);
+    }
+    QCOMPARE(QDir(home.path()).entryList(keptFiles, QDir::Files).size(), 1);
+    QCOMPARE(answersOf(QStringLiteral("pupil2")), QStringLiteral("0|0"));
+    PracticeDatabase local(file, settings.paths());
+    ClassRecord next(local, file, settings.paths());
+    local.open();
+    next.startSending();
+    QTRY_COMPARE_WITH_TIMEOUT(answersOf(QStringLiteral("pupil2")), QStringLiteral("5|5"), SendTimeoutMsecs);
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QStringLiteral("4")});
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM table_choices")),
+        QStringList {QStringLiteral("1")});
+    QCOMPARE(QDir(home.path()).entryList(keptFiles, QDir::Files), QStringList());
+    // The server has them as they were answered.
+    QCOMPARE(m_cluster->rows(QStringLiteral("SELECT (extract(epoch FROM at) * 1000)::bigint, target,"
+                                            " top_number, left_number, seconds FROM tallowin.answers"
+                                            " WHERE program = 1")),
+        QStringList {QStringLiteral("%1|42|6|7|2.5").arg(at)});
 }
 
 // Without the machine-wide value, with a password in it or with recording switched off,

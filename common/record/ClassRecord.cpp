@@ -8,8 +8,6 @@
 #include "common/record/PracticeDatabase.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QTimer>
 #include <QUuid>
@@ -33,15 +31,8 @@ QString joined(const QList<int> &numbers)
 
 } // namespace
 
-// One answer on its way, in the outbox's columns.
-struct ClassRecord::Outgoing
-{
-    QVariantList values;
-};
-
-ClassRecord::ClassRecord(PracticeRecord &local, QString recordFile, const SettingsPaths &settingsPaths)
-    : m_local(local), m_file(std::move(recordFile)),
-      m_connectionName(QStringLiteral("tallowin-class-outbox-%1").arg(quintptr(this), 0, 16))
+ClassRecord::ClassRecord(PracticeDatabase &local, QString recordFile, const SettingsPaths &settingsPaths)
+    : m_local(local), m_file(std::move(recordFile))
 {
     // With recording switched off nothing is kept, here or on the server; a string the
     // driver cannot take as it is (or one holding a password) switches nothing on.
@@ -57,7 +48,7 @@ ClassRecord::ClassRecord(PracticeRecord &local, QString recordFile, const Settin
 }
 
 std::unique_ptr<PracticeRecord> ClassRecord::around(
-    std::unique_ptr<PracticeRecord> local, QString recordFile, const SettingsPaths &settingsPaths)
+    std::unique_ptr<PracticeDatabase> local, QString recordFile, const SettingsPaths &settingsPaths)
 {
     auto record = std::make_unique<ClassRecord>(*local, std::move(recordFile), settingsPaths);
     if (!record->isOn())
@@ -69,8 +60,10 @@ std::unique_ptr<PracticeRecord> ClassRecord::around(
 ClassRecord::~ClassRecord()
 {
     if (m_sender) {
+        // The local record writes what it still holds, outbox rows with their answers, as
+        // it would without a class record; what the sender has not sent goes next time.
+        m_local.setOutboxWritten({});
         m_sender->requestStop();
-        writeOutbox();
         if (m_sender->wait(LeaveWaitMsecs)) {
             delete m_sender;
         } else {
@@ -79,10 +72,7 @@ ClassRecord::~ClassRecord()
             QObject::connect(m_sender, &QThread::finished, m_sender, &QObject::deleteLater);
         }
         m_sender = nullptr;
-    } else {
-        writeOutbox();
     }
-    closeOutbox();
 }
 
 void ClassRecord::startSending()
@@ -91,6 +81,8 @@ void ClassRecord::startSending()
         return;
     m_starter.reset();
     m_sender = new ClassSender(m_file, m_conninfo);
+    // Woken by the local record's thread once the answers are in the outbox.
+    m_local.setOutboxWritten([sender = m_sender] { sender->wake(); });
     m_sender->start(QThread::LowPriority);
 }
 
@@ -109,24 +101,30 @@ void ClassRecord::forwardPlayer()
 void ClassRecord::addDrillAnswer(const DrillAnswer &answer)
 {
     forwardPlayer();
-    m_local.addDrillAnswer(answer);
-    if (m_conninfo.isEmpty())
+    if (m_conninfo.isEmpty()) {
+        m_local.addDrillAnswer(answer);
         return;
-    queue({{QUuid::createUuid().toString(QUuid::WithoutBraces), answer.msecsSinceEpoch, 0, answer.kind,
-        joined(answer.numbers), answer.hiddenNumber, answer.hiddenPosition, answer.hiddenCount,
-        answer.choices ? 1 : 0, answer.answer, answer.given, QVariant(), QVariant(), QVariant(),
-        int(answer.outcome), answer.seconds}});
+    }
+    m_local.addWithOutbox(answer,
+        {QUuid::createUuid().toString(QUuid::WithoutBraces), answer.msecsSinceEpoch, 0, answer.kind,
+            joined(answer.numbers), answer.hiddenNumber, answer.hiddenPosition, answer.hiddenCount,
+            answer.choices ? 1 : 0, answer.answer, answer.given, QVariant(), QVariant(), QVariant(),
+            int(answer.outcome), answer.seconds});
+    startSending();
 }
 
 void ClassRecord::addTableChoice(const TableChoice &choice)
 {
     forwardPlayer();
-    m_local.addTableChoice(choice);
-    if (m_conninfo.isEmpty())
+    if (m_conninfo.isEmpty()) {
+        m_local.addTableChoice(choice);
         return;
-    queue({{QUuid::createUuid().toString(QUuid::WithoutBraces), choice.msecsSinceEpoch, 1,
-        4 + choice.operation, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-        QVariant(), choice.target, choice.top, choice.left, int(choice.outcome), choice.seconds}});
+    }
+    m_local.addWithOutbox(choice,
+        {QUuid::createUuid().toString(QUuid::WithoutBraces), choice.msecsSinceEpoch, 1, 4 + choice.operation,
+            QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), choice.target,
+            choice.top, choice.left, int(choice.outcome), choice.seconds});
+    startSending();
 }
 
 void ClassRecord::addTableGameEnd(const TableGameEnd &end)
@@ -134,73 +132,6 @@ void ClassRecord::addTableGameEnd(const TableGameEnd &end)
     // The end of a table game is no answer: it stays in the local record only.
     forwardPlayer();
     m_local.addTableGameEnd(end);
-}
-
-void ClassRecord::queue(Outgoing outgoing)
-{
-    m_waiting.push_back(std::make_unique<Outgoing>(std::move(outgoing)));
-    while (m_waiting.size() > MaxWaiting)
-        m_waiting.pop_front();
-    if (writeOutbox() && m_sender)
-        m_sender->wake();
-    startSending();
-}
-
-bool ClassRecord::writeOutbox()
-{
-    if (m_waiting.empty())
-        return false;
-    if (!m_outboxOpen) {
-        // The local record makes the file; without it (recording impossible here) the
-        // answers have nowhere to wait and go nowhere.
-        if (!QFileInfo(m_file).isFile())
-            return false;
-        m_outbox = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        m_outbox.setDatabaseName(m_file);
-        m_outbox.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(PracticeDatabase::BusyTimeoutMsecs));
-        QSqlQuery schema(m_outbox);
-        // As the local record: a commit costs no wait for the disk, and a killed program
-        // keeps every committed row.
-        if (!m_outbox.open() || !schema.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
-            || !schema.exec(ClassSender::outboxSchema())) {
-            closeOutbox();
-            return false;
-        }
-        m_outboxOpen = true;
-        m_insert = std::make_unique<QSqlQuery>(m_outbox);
-        if (!m_insert->prepare(QStringLiteral(
-                "INSERT OR IGNORE INTO class_outbox (id, at, program, kind, numbers,"
-                " hidden_number, hidden_position, hidden_count, choices, answer, given, target,"
-                " top_number, left_number, outcome, seconds)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
-            closeOutbox();
-            return false;
-        }
-    }
-    QSqlQuery &insert = *m_insert;
-    bool wrote = false;
-    while (!m_waiting.empty()) {
-        const QVariantList &values = m_waiting.front()->values;
-        for (int i = 0; i < values.size(); ++i)
-            insert.bindValue(i, values.at(i));
-        if (!insert.exec())
-            break; // the other program holds the file: the next answer tries again
-        m_waiting.pop_front();
-        wrote = true;
-    }
-    return wrote;
-}
-
-void ClassRecord::closeOutbox()
-{
-    m_outboxOpen = false;
-    m_insert.reset();
-    if (m_outbox.isValid()) {
-        m_outbox.close();
-        m_outbox = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
 }
 
 } // namespace tallowin

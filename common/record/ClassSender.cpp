@@ -3,7 +3,9 @@
 
 #include "ClassSender.h"
 
+#include "common/core/PrivateFiles.h"
 #include "common/record/ClassConnection.h"
+#include "common/record/PracticeDatabase.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -37,12 +39,7 @@ bool refusedForItsValues(const QSqlError &error)
 
 QString ClassSender::outboxSchema()
 {
-    return QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS class_outbox (id TEXT PRIMARY KEY, at INTEGER NOT NULL,"
-        " program INTEGER NOT NULL, kind INTEGER NOT NULL, numbers TEXT, hidden_number INTEGER,"
-        " hidden_position INTEGER, hidden_count INTEGER, choices INTEGER, answer TEXT, given TEXT,"
-        " target INTEGER, top_number INTEGER, left_number INTEGER, outcome INTEGER NOT NULL,"
-        " seconds REAL NOT NULL)");
+    return PracticeDatabase::outboxSchema();
 }
 
 ClassSender::ClassSender(QString recordFile, QString conninfo)
@@ -97,7 +94,14 @@ void ClassSender::run()
                 m_woken = false;
             }
             bool empty = false;
-            if (sendBatch(&empty)) {
+            const bool sent = sendBatch(&empty);
+            // On a network file system another computer's writes are seen, and this one's
+            // made on what they left, by a connection opened after them (as the record does).
+            if (m_network && QSqlDatabase::contains(m_name + QLatin1String("-outbox"))) {
+                QSqlDatabase::database(m_name + QLatin1String("-outbox"), false).close();
+                QSqlDatabase::removeDatabase(m_name + QLatin1String("-outbox"));
+            }
+            if (sent) {
                 retry = 0;
                 // Nothing left: sleep until the next answer, looking now and then in case
                 // the other program left answers in the same outbox.
@@ -128,15 +132,22 @@ bool ClassSender::sendBatch(bool *empty)
         *empty = true;
         return true;
     }
-    QSqlDatabase outbox = QSqlDatabase::contains(outboxName)
-        ? QSqlDatabase::database(outboxName, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), outboxName);
+    QSqlDatabase outbox;
+    if (QSqlDatabase::contains(outboxName))
+        outbox = QSqlDatabase::database(outboxName, false);
     if (!outbox.isOpen()) {
-        outbox.setDatabaseName(m_file);
-        // This thread may wait for the players' writes; they never wait long for it.
-        outbox.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-        if (!outbox.open())
+        if (outbox.isValid()) {
+            outbox = QSqlDatabase();
+            QSqlDatabase::removeDatabase(outboxName);
+        }
+        // Opened as the record opens it, with the same journal and locks: on a network
+        // file system two kinds of lock on one file would not see each other. This thread
+        // may wait for the record's writes; they never wait long for it. The whole file is
+        // checked at the first opening of the run only.
+        m_network = PrivateFiles::onNetworkFileSystem(QFileInfo(m_file).absolutePath());
+        if (!PracticeDatabase::openConnection(outbox, m_file, outboxName, nullptr, 2000, !m_checked))
             return false;
+        m_checked = true;
     }
     QSqlQuery read(outbox);
     read.setForwardOnly(true);

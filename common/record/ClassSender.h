@@ -13,7 +13,8 @@
 namespace tallowin {
 
 // Sends the outbox of a local record file to the school's class record, on a thread of
-// its own. It reads the outbox through a connection of its own, sends each answer with
+// its own. It reads the outbox through a connection of its own, opened as the record opens
+// the file, sends each answer with
 // its identity (the server keeps each identity once, so that an answer sent again after
 // a lost reply is not kept twice) and takes it out of the outbox once the server has it.
 // A server that is down, slow, refusing the login or of another version is tried again
@@ -56,6 +57,9 @@ private:
     QWaitCondition m_condition;
     bool m_woken = false;
     bool m_stopping = false;
+    // The thread's own.
+    bool m_network = false;
+    bool m_checked = false;
 };
 
 } // namespace tallowin

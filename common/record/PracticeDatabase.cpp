@@ -415,11 +415,19 @@ void carryOver(QSqlDatabase &db, const QString &aside, const QString &connection
     QSqlDatabase::removeDatabase(name);
 }
 
-// One record waiting to be written, with the player it is of.
+// The class record's outbox: made with its first row, so that a file without the class
+// record has none.
+const char outboxInsert[]
+    = "INSERT OR IGNORE INTO class_outbox (id, at, program, kind, numbers, hidden_number,"
+      " hidden_position, hidden_count, choices, answer, given, target, top_number, left_number,"
+      " outcome, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// One record waiting to be written, with the player it is of and its outbox row, if any.
 struct Queued
 {
     RecordEntry entry;
     QString player;
+    QVariantList outbox;
 };
 
 // Records kept beside the record at exit, one JSON object a line.
@@ -439,7 +447,7 @@ QList<int> numbersOf(const QJsonValue &value)
     return numbers;
 }
 
-QByteArray keptLine(const RecordEntry &entry, const QString &player)
+QByteArray keptLine(const RecordEntry &entry, const QString &player, const QVariantList &outbox)
 {
     QJsonObject object;
     if (const auto *answer = std::get_if<DrillAnswer>(&entry)) {
@@ -460,6 +468,8 @@ QByteArray keptLine(const RecordEntry &entry, const QString &player)
             {"won", end.won}};
     }
     object.insert(QLatin1String("player"), player);
+    if (!outbox.isEmpty())
+        object.insert(QLatin1String("outbox"), QJsonArray::fromVariantList(outbox));
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -471,7 +481,22 @@ std::optional<Queued> keptEntry(const QByteArray &line)
     std::optional<RecordEntry> entry = keptRecord(o);
     if (!entry)
         return std::nullopt;
-    return Queued {std::move(*entry), o.value(QLatin1String("player")).toString()};
+    // The outbox row as it was kept: texts, numbers (JSON has no integers of its own) and nulls.
+    QVariantList outbox;
+    const QJsonArray kept = o.value(QLatin1String("outbox")).toArray();
+    if (kept.size() == PracticeDatabase::OutboxColumns) {
+        for (const QJsonValue &value : kept) {
+            if (value.isString())
+                outbox << value.toString();
+            else if (value.isDouble() && value.toDouble() == double(value.toInteger()))
+                outbox << value.toInteger();
+            else if (value.isDouble())
+                outbox << value.toDouble();
+            else
+                outbox << QVariant();
+        }
+    }
+    return Queued {std::move(*entry), o.value(QLatin1String("player")).toString(), std::move(outbox)};
 }
 
 std::optional<RecordEntry> keptRecord(const QJsonObject &o)
@@ -569,17 +594,22 @@ public:
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
 
-    void add(Entry entry, QString player)
+    void add(Entry entry, QString player, QVariantList outbox)
     {
         {
             const std::lock_guard lock(m_mutex);
-            m_queue.push_back({std::move(entry), std::move(player)});
+            m_queue.push_back({std::move(entry), std::move(player), std::move(outbox)});
             ++m_fresh;
             while (m_queue.size() > size_t(MaxWaiting))
                 m_queue.pop_front();
             m_fresh = std::min(m_fresh, int(m_queue.size()));
         }
         m_wake.notify_all();
+    }
+    void setOutboxWritten(std::function<void()> written)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_outboxWritten = std::move(written);
     }
     void requestOpen()
     {
@@ -625,6 +655,9 @@ private:
             lock.unlock();
             std::deque<Queued> kept = process(batch, WriterBusyTimeoutMsecs);
             lock.lock();
+            if (m_wroteOutbox && m_outboxWritten)
+                m_outboxWritten();
+            m_wroteOutbox = false;
             for (auto it = kept.rbegin(); it != kept.rend(); ++it)
                 m_queue.push_front(std::move(*it));
             while (m_queue.size() > size_t(MaxWaiting))
@@ -661,7 +694,7 @@ private:
         bool setAsideOnce = false;
         while (!batch.empty()) {
             QSqlError error;
-            if (write(batch.front().entry, batch.front().player, error)) {
+            if (write(batch.front(), error)) {
                 batch.pop_front();
                 m_damageStreak = 0;
                 continue;
@@ -780,7 +813,7 @@ private:
             for (const QByteArray &line : lines) {
                 const std::optional<Queued> entry = line.isEmpty() ? std::nullopt : keptEntry(line);
                 QSqlError error;
-                if (written && entry && !write(entry->entry, entry->player, error))
+                if (written && entry && !write(*entry, error, true))
                     written = false;
             }
             if (written && m_db.commit()) {
@@ -798,7 +831,7 @@ private:
     {
         QByteArray content;
         for (const Queued &queued : entries)
-            content += keptLine(queued.entry, queued.player);
+            content += keptLine(queued.entry, queued.player, queued.outbox);
         const QString name = m_file
             + QStringLiteral(".kept-%1-%2").arg(qint64(::getpid())).arg(QDateTime::currentMSecsSinceEpoch());
         if (PrivateFiles::kindOf(QFileInfo(m_file).absolutePath()) == PrivateFiles::Kind::Folder)
@@ -810,6 +843,7 @@ private:
         m_drillInsert.reset();
         m_choiceInsert.reset();
         m_gameInsert.reset();
+        m_outboxInsert.reset();
         if (m_db.isValid()) {
             m_db.close();
             m_db = QSqlDatabase();
@@ -818,7 +852,46 @@ private:
         m_open = false;
     }
 
-    bool write(const Entry &entry, const QString &player, QSqlError &error)
+    // Writes the record, and its outbox row with it in one transaction (the caller's
+    // when inTransaction).
+    bool write(const Queued &queued, QSqlError &error, bool inTransaction = false)
+    {
+        if (queued.outbox.isEmpty())
+            return writeRow(queued.entry, queued.player, error);
+        QSqlQuery transaction(m_db);
+        // The file's write lock is taken at once, waiting for it as a single row would.
+        if (!inTransaction && !transaction.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            error = transaction.lastError();
+            return false;
+        }
+        const auto failed = [&](const QSqlError &cause) {
+            error = cause;
+            if (!inTransaction)
+                transaction.exec(QStringLiteral("ROLLBACK"));
+            return false;
+        };
+        if (!writeRow(queued.entry, queued.player, error))
+            return failed(error);
+        if (!m_outboxInsert) {
+            auto insert = std::make_unique<QSqlQuery>(m_db);
+            QSqlQuery schema(m_db);
+            if (!schema.exec(PracticeDatabase::outboxSchema()))
+                return failed(schema.lastError());
+            if (!insert->prepare(QLatin1String(outboxInsert)))
+                return failed(insert->lastError());
+            m_outboxInsert = std::move(insert);
+        }
+        for (int i = 0; i < queued.outbox.size(); ++i)
+            m_outboxInsert->bindValue(i, queued.outbox.at(i));
+        if (!m_outboxInsert->exec())
+            return failed(m_outboxInsert->lastError());
+        if (!inTransaction && !transaction.exec(QStringLiteral("COMMIT")))
+            return failed(transaction.lastError());
+        m_wroteOutbox = true;
+        return true;
+    }
+
+    bool writeRow(const Entry &entry, const QString &player, QSqlError &error)
     {
         QSqlQuery *query = nullptr;
         if (const auto *answer = std::get_if<DrillAnswer>(&entry)) {
@@ -879,12 +952,15 @@ private:
     bool m_working = false;
     bool m_openRequested = false;
     bool m_stop = false;
+    std::function<void()> m_outboxWritten;
 
     // The thread's own.
     QSqlDatabase m_db;
     std::unique_ptr<QSqlQuery> m_drillInsert;
     std::unique_ptr<QSqlQuery> m_choiceInsert;
     std::unique_ptr<QSqlQuery> m_gameInsert;
+    std::unique_ptr<QSqlQuery> m_outboxInsert; // prepared with the first outbox row
+    bool m_wroteOutbox = false;
     bool m_open = false;
     bool m_network = false;
     bool m_keptTaken = false;
@@ -921,10 +997,20 @@ QString PracticeDatabase::keptFilePattern(const QString &file)
     return QFileInfo(file).fileName() + QLatin1String(".kept-*");
 }
 
-bool PracticeDatabase::openConnection(
-    QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy, int busyTimeoutMsecs)
+bool PracticeDatabase::openConnection(QSqlDatabase &db, const QString &file, const QString &connectionName,
+    bool *busy, int busyTimeoutMsecs, bool check)
 {
-    return openChecked(db, file, connectionName, busy, busyTimeoutMsecs, true, false, nullptr);
+    return openChecked(db, file, connectionName, busy, busyTimeoutMsecs, check, false, nullptr);
+}
+
+QString PracticeDatabase::outboxSchema()
+{
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS class_outbox (id TEXT PRIMARY KEY, at INTEGER NOT NULL,"
+        " program INTEGER NOT NULL, kind INTEGER NOT NULL, numbers TEXT, hidden_number INTEGER,"
+        " hidden_position INTEGER, hidden_count INTEGER, choices INTEGER, answer TEXT, given TEXT,"
+        " target INTEGER, top_number INTEGER, left_number INTEGER, outcome INTEGER NOT NULL,"
+        " seconds REAL NOT NULL)");
 }
 
 bool PracticeDatabase::openChecked(QSqlDatabase &db, const QString &file, const QString &connectionName,
@@ -1064,10 +1150,21 @@ void PracticeDatabase::openAfterFirstPaint()
         m_opener = std::make_unique<FirstPaintOpener>(*this);
 }
 
-void PracticeDatabase::add(Entry entry)
+void PracticeDatabase::addWithOutbox(Entry entry, QVariantList outbox)
+{
+    add(std::move(entry), std::move(outbox));
+}
+
+void PracticeDatabase::setOutboxWritten(std::function<void()> written)
+{
+    if (m_writer || (written && allowed()))
+        m_writer->setOutboxWritten(std::move(written));
+}
+
+void PracticeDatabase::add(Entry entry, QVariantList outbox)
 {
     if (allowed())
-        m_writer->add(std::move(entry), player());
+        m_writer->add(std::move(entry), player(), std::move(outbox));
 }
 
 } // namespace tallowin

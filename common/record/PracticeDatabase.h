@@ -8,7 +8,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <variant>
 
@@ -75,6 +77,17 @@ public:
     void addTableChoice(const TableChoice &choice) override;
     void addTableGameEnd(const TableGameEnd &end) override;
 
+    // The class record's outbox, a table of the same file: a record given with its outbox
+    // row (the values of OutboxColumns, in their order) is written with it in one
+    // transaction, kept with it at exit, and so is in both or in neither.
+    static constexpr const char *OutboxTable = "class_outbox";
+    static constexpr int OutboxColumns = 16;
+    static QString outboxSchema();
+    void addWithOutbox(Entry entry, QVariantList outbox);
+    // Called on the record's thread once outbox rows have been written, until it is set
+    // again (an empty function: never); the call is over when this returns.
+    void setOutboxWritten(std::function<void()> written);
+
     // Records written neither to the file nor dropped yet.
     int waiting() const;
     // Waits until the record's thread has tried every record given to it (written,
@@ -87,8 +100,9 @@ public:
     // read of it is carried into the fresh one. False when it cannot be used or SQLite
     // could open it only for reading; busy then tells whether only the other program's
     // hold on the file was in the way.
+    // check false skips the check of the whole file, for a connection opened again and again.
     static bool openConnection(QSqlDatabase &db, const QString &file, const QString &connectionName,
-        bool *busy = nullptr, int busyTimeoutMsecs = BusyTimeoutMsecs);
+        bool *busy = nullptr, int busyTimeoutMsecs = BusyTimeoutMsecs, bool check = true);
     // Renames a damaged file (and its journal files) aside, keeping it; false when it could not.
     static bool setAside(const QString &file);
     // Where records kept at exit lie until a later start writes them in.
@@ -99,7 +113,7 @@ public:
 private:
     static bool openChecked(QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy,
         int busyTimeoutMsecs, bool check, bool damageSeenBefore, bool *damaged);
-    void add(Entry entry);
+    void add(Entry entry, QVariantList outbox = {});
     bool allowed();
 
     const QString m_file;

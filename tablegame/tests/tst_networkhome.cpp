@@ -7,6 +7,7 @@
 #include "RecordRows.h"
 #include "TestPlatform.h"
 #include "common/core/PrivateFiles.h"
+#include "common/record/ClassRecord.h"
 #include "common/record/PracticeDatabase.h"
 
 #include <QDir>
@@ -194,6 +195,7 @@ class TstNetworkHome : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void bothGamesFromTwoComputersLoseNothing();
+    void classOutboxKeepsTheRecordsLocks();
 };
 
 // Both games played from each of two computers at once into one record on the network
@@ -249,6 +251,63 @@ void TstNetworkHome::bothGamesFromTwoComputersLoseNothing()
     QCOMPARE(recordRows(file, QStringLiteral("PRAGMA journal_mode")), QStringList {QStringLiteral("delete")});
     QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.kept-*")}, QDir::Files),
         QStringList());
+}
+
+// The class record on a network home: its outbox is written with the record's own locks
+// and journal, in the answer's own transaction. While another computer holds the record
+// (SQLite's dot-file lock, a folder beside it), neither the answers nor their outbox rows
+// are written; once it lets go, all of both are.
+void TstNetworkHome::classOutboxKeepsTheRecordsLocks()
+{
+    LoopbackSshfs home;
+    const QString why = home.start();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString mount = home.path(QStringLiteral("first"));
+    QVERIFY(home.mount(mount));
+    const QString record = mount + QLatin1String("/Zorvane/Tallowin/progress.sqlite");
+    const QString file = home.share() + QLatin1String("/Zorvane/Tallowin/progress.sqlite");
+    TempSettings settings;
+    // A server that is never reached: the answers wait in the outbox.
+    settings.writeMachineFile("[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n"
+                              "\"ClassRecord\"=\"host=/nonexistent-tallowin-server dbname=tallowin\"\n");
+    PracticeDatabase local(record, settings.paths());
+    ClassRecord classRecord(local, record, settings.paths());
+    QVERIFY(classRecord.isOn());
+    local.open();
+    QVERIFY(local.waitForWrites());
+    QVERIFY(QFileInfo::exists(file));
+
+    const QString lock = record + QLatin1String(".lock");
+    QVERIFY(QDir().mkdir(lock));
+    const int count = 6;
+    for (int n = 0; n < count; ++n) {
+        DrillAnswer answer;
+        answer.msecsSinceEpoch = 1765800000000 + 1000 * n;
+        answer.numbers = {3, n, 3 + n};
+        answer.hiddenNumber = 2;
+        answer.answer = QString::number(3 + n);
+        answer.given = answer.answer;
+        answer.seconds = 1.5;
+        classRecord.addDrillAnswer(answer);
+    }
+    QVERIFY(local.waitForWrites());
+    QCOMPARE(local.waiting(), count);
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QStringLiteral("0")});
+    QCOMPARE(
+        recordRows(file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'class_outbox'")),
+        QStringList {QStringLiteral("0")});
+
+    QVERIFY(QDir().rmdir(lock));
+    QTRY_COMPARE_WITH_TIMEOUT(local.waiting(), 0, 60000);
+    QVERIFY(local.waitForWrites());
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QString::number(count)});
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
+        QStringList {QString::number(count)});
+    QCOMPARE(recordRows(file, QStringLiteral("PRAGMA journal_mode")), QStringList {QStringLiteral("delete")});
+    QCOMPARE(recordRows(file, QStringLiteral("PRAGMA integrity_check")), QStringList {QStringLiteral("ok")});
 }
 
 QTEST_MAIN(TstNetworkHome)
