@@ -113,7 +113,7 @@ struct BigTable
         for (int i = 0; i < 10; ++i)
             table->Game.TopChosen[i + 1] = table->Game.LeftChosen[i + 1] = quint8(i + 1);
         table->Game.TopChosen[0] = table->Game.LeftChosen[0] = 10;
-        table->Game.Operation = 1;
+        table->Game.Operation = tallowin::Operation::Multiplication;
         table->show();
     }
     QuietPlatform platform;
@@ -269,9 +269,10 @@ void BenchHandlers::recordOneRow()
 {
     QFETCH(bool, drill);
     PracticeDatabase record(m_dir.filePath(QStringLiteral("rows.sqlite")), paths());
-    DrillAnswer answer {1765800000000, 2, {47, 36, 282, 141, 1692}, 4, 2, 2, false, QStringLiteral("69"),
-        QStringLiteral("96"), AnswerOutcome::Wrong, 4.5};
-    TableChoice choice {1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5};
+    DrillAnswer answer {1765800000000, Operation::Multiplication, {47, 36, 282, 141, 1692}, 4, 2, 2, false,
+        QStringLiteral("69"), QStringLiteral("96"), AnswerOutcome::Wrong, 4.5};
+    TableChoice choice {
+        1765800000000, 1765800000000, Operation::Multiplication, 56, 7, 9, AnswerOutcome::Wrong, 3.5};
     record.open();
     QBENCHMARK {
         if (drill)
@@ -290,7 +291,8 @@ void BenchHandlers::recordOpen()
     QBENCHMARK {
         PracticeDatabase record(m_dir.filePath(QStringLiteral("open-%1.sqlite").arg(++m_files)), paths());
         record.open();
-        record.addTableChoice({1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5});
+        record.addTableChoice({1765800000000, 1765800000000, tallowin::Operation::Multiplication, 56, 7, 9,
+            AnswerOutcome::Wrong, 3.5});
     }
 }
 

@@ -296,7 +296,7 @@ void TstDesktop::gameWrongChoiceIsHeard()
     for (int i = 0; i < 4; ++i)
         table->Game.TopChosen[i + 1] = table->Game.LeftChosen[i + 1] = quint8(i + 2);
     table->Game.TopChosen[0] = table->Game.LeftChosen[0] = 4;
-    table->Game.Operation = 1;
+    table->Game.Operation = tallowin::Operation::Multiplication;
     table->show();
     QVERIFY(QTest::qWaitForWindowExposed(table));
 

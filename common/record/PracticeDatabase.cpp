@@ -375,7 +375,7 @@ bool PracticeDatabase::write(const Entry &entry, QSqlError &error)
         query = m_drillInsert.get();
         query->bindValue(0, answer->msecsSinceEpoch);
         query->bindValue(1, localDay(answer->msecsSinceEpoch));
-        query->bindValue(2, answer->kind);
+        query->bindValue(2, drillNumber(answer->kind));
         query->bindValue(3, joined(answer->numbers));
         query->bindValue(4, answer->hiddenNumber);
         query->bindValue(5, answer->hiddenPosition);
@@ -390,7 +390,7 @@ bool PracticeDatabase::write(const Entry &entry, QSqlError &error)
         query->bindValue(0, choice->msecsSinceEpoch);
         query->bindValue(1, localDay(choice->msecsSinceEpoch));
         query->bindValue(2, choice->gameStartedMsecs);
-        query->bindValue(3, choice->operation);
+        query->bindValue(3, tableNumber(choice->operation));
         query->bindValue(4, choice->target);
         query->bindValue(5, choice->top);
         query->bindValue(6, choice->left);
@@ -402,7 +402,7 @@ bool PracticeDatabase::write(const Entry &entry, QSqlError &error)
         query->bindValue(0, end.msecsSinceEpoch);
         query->bindValue(1, localDay(end.msecsSinceEpoch));
         query->bindValue(2, end.startedMsecs);
-        query->bindValue(3, end.operation);
+        query->bindValue(3, tableNumber(end.operation));
         query->bindValue(4, joined(end.tops));
         query->bindValue(5, joined(end.lefts));
         query->bindValue(6, end.won ? 1 : 0);

@@ -87,6 +87,21 @@ const QStringList &QuestionLayout::layerNames()
     return names;
 }
 
+int QuestionLayout::layerOf(Operation operation)
+{
+    switch (operation) {
+    case Operation::Addition:
+        return 0;
+    case Operation::Subtraction:
+        return 1;
+    case Operation::Multiplication:
+        return 2;
+    case Operation::Division:
+        return 3;
+    }
+    Q_UNREACHABLE();
+}
+
 const QList<LabelDesign> &QuestionLayout::labels()
 {
     static const QList<LabelDesign> all = makeLabels();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/core/Operation.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -45,6 +47,8 @@ public:
     // "Panel1", "Panel3", "Panel4", "Panel5": addition, subtraction, multiplication,
     // division; each later layer lies inside the one before.
     static const QStringList &layerNames();
+    // The layer that shows the sums of this operation, as an index into layerNames().
+    static int layerOf(Operation operation);
     // Every label, layer by layer, in stacking order.
     static const QList<LabelDesign> &labels();
     // The design of the label with this name; it must exist.

@@ -46,7 +46,7 @@ public:
     // Lays out a question from numbers already drawn (A and B; for a division the
     // divisor, quotient and remainder), hiding count digits from position in
     // Question::numbers[hidden]. Draws nothing.
-    Question layOut(QuestionKind kind, const QList<int> &drawn, int hidden, int position, int count);
+    Question layOut(Operation kind, const QList<int> &drawn, int hidden, int position, int count);
 
     // The current question's hidden digits, exactly as they stood.
     QString Answer;
@@ -62,7 +62,7 @@ public:
 private:
     using Hide = std::function<void(QString &)>;
 
-    Question compose(QuestionKind kind, const QList<int> &drawn, int hidden, const Hide &hide);
+    Question compose(Operation kind, const QList<int> &drawn, int hidden, const Hide &hide);
     void layOutColumn(
         Question &question, const QStringList &texts, const QStringList &labels, const QString &mark) const;
     void layOutMultiplication(Question &question, const QStringList &texts) const;

@@ -41,17 +41,17 @@ const QHash<QString, const char *> &roles()
 }
 
 // The number labels of each kind in the order a reader goes through the sum.
-QStringList readingOrder(QuestionKind kind)
+QStringList readingOrder(Operation kind)
 {
     switch (kind) {
-    case QuestionKind::Addition:
+    case Operation::Addition:
         return {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
-    case QuestionKind::Subtraction:
+    case Operation::Subtraction:
         return {QStringLiteral("Label16"), QStringLiteral("Label14"), QStringLiteral("Label17")};
-    case QuestionKind::Multiplication:
+    case Operation::Multiplication:
         return {QStringLiteral("Label21"), QStringLiteral("Label19"), QStringLiteral("Label22"),
             QStringLiteral("Label24"), QStringLiteral("Label25")};
-    case QuestionKind::Division:
+    case Operation::Division:
         return {QStringLiteral("Label30"), QStringLiteral("Label27"), QStringLiteral("Label29"),
             QStringLiteral("Label33"), QStringLiteral("Label36"), QStringLiteral("Label37"),
             QStringLiteral("Label32")};
@@ -59,16 +59,16 @@ QStringList readingOrder(QuestionKind kind)
     return {};
 }
 
-QString kindName(QuestionKind kind)
+QString kindName(Operation kind)
 {
     switch (kind) {
-    case QuestionKind::Addition:
+    case Operation::Addition:
         return SpokenText::tr("addition");
-    case QuestionKind::Subtraction:
+    case Operation::Subtraction:
         return SpokenText::tr("subtraction");
-    case QuestionKind::Multiplication:
+    case Operation::Multiplication:
         return SpokenText::tr("multiplication");
-    case QuestionKind::Division:
+    case Operation::Division:
         return SpokenText::tr("division");
     }
     return {};

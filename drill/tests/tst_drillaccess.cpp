@@ -159,7 +159,7 @@ void TstDrillAccess::questionAreaReadsEachKind()
     QFETCH(QString, mark);
     Random random(1);
     QuestionMaker maker(random);
-    const Question question = maker.layOut(QuestionKind(kind), drawn, hidden, position, count);
+    const Question question = maker.layOut(Operation(kind), drawn, hidden, position, count);
     QuestionArea area;
     area.show();
     area.showQuestion(question);

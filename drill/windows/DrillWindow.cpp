@@ -7,6 +7,7 @@
 #include "OptionsDialog.h"
 #include "QuestionArea.h"
 #include "RadioGroup.h"
+#include "common/core/Operation.h"
 #include "common/core/Platform.h"
 #include "common/core/PracticeRecord.h"
 #include "common/core/ProgramContext.h"
@@ -233,19 +234,22 @@ void TForm1::showAnswerMode()
 
 void TForm1::NextQuestion()
 {
-    switch (Settings.Ops[m_random.below(Settings.OpCount)]) {
-    case 0:
-        AskAddition();
-        break;
-    case 1:
-        AskSubtraction();
-        break;
-    case 2:
-        AskMultiplication();
-        break;
-    case 3:
-        AskDivision();
-        break;
+    if (const std::optional<Operation> kind
+        = drillOperation(Settings.Ops[m_random.below(Settings.OpCount)])) {
+        switch (*kind) {
+        case Operation::Addition:
+            AskAddition();
+            break;
+        case Operation::Subtraction:
+            AskSubtraction();
+            break;
+        case Operation::Multiplication:
+            AskMultiplication();
+            break;
+        case Operation::Division:
+            AskDivision();
+            break;
+        }
     }
     if (Settings.MultipleChoice)
         FillChoices();
@@ -372,7 +376,7 @@ void TForm1::recordAnswer(bool right, bool timedOut)
 {
     DrillAnswer answer;
     answer.msecsSinceEpoch = m_platform.msecsSinceEpoch();
-    answer.kind = int(m_asked.kind);
+    answer.kind = m_asked.kind;
     answer.numbers = m_asked.numbers;
     answer.hiddenNumber = m_asked.hidden;
     answer.hiddenPosition = Questions.MarkPos;

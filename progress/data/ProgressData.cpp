@@ -118,14 +118,16 @@ ProgressSummary ProgressStore::load() const
     QMap<std::array<int, 3>, HiddenPlace> places;
     if (query.exec()) {
         while (query.next()) {
-            const int kind = query.value(1).toInt();
-            if (kind < 0 || kind > 3)
+            const std::optional<Operation> operation = drillOperation(query.value(1).toInt());
+            if (!operation)
                 continue;
             const Tally tally {query.value(4).toInt(), query.value(5).toInt(), query.value(6).toDouble()};
-            summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][kind].add(tally);
-            const std::array<int, 3> key {kind, query.value(2).toInt(), query.value(3).toInt()};
+            summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][int(drillKind(*operation))].add(
+                tally);
+            const std::array<int, 3> key {
+                query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt()};
             HiddenPlace &place = places[key];
-            place.kind = Kind(kind);
+            place.operation = *operation;
             place.number = key[1];
             place.position = key[2];
             place.tally.add(tally);
@@ -138,19 +140,19 @@ ProgressSummary ProgressStore::load() const
     query.addBindValue(firstDay);
     if (query.exec()) {
         while (query.next()) {
-            const int operation = query.value(1).toInt();
-            if (operation < 0 || operation > 1)
+            const std::optional<Operation> operation = tableOperation(query.value(1).toInt());
+            if (!operation)
                 continue;
             const int top = query.value(2).toInt();
             const int left = query.value(3).toInt();
             const bool right = query.value(4).toInt() == 0;
             const int count = query.value(5).toInt();
             const double seconds = query.value(6).toDouble();
-            summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][4 + operation].add(
+            summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][int(tableKind(*operation))].add(
                 {count, right ? count : 0, seconds});
             if (top < 1 || top > 10 || left < 1 || left > 10)
                 continue; // a target whose time ran out names no cell
-            Fact &fact = summary.facts[operation][top - 1][left - 1];
+            Fact &fact = summary.facts[tableNumber(*operation)][top - 1][left - 1];
             if (right) {
                 fact.found += count;
                 fact.foundSeconds += seconds;
@@ -190,17 +192,19 @@ bool ProgressStore::exportCsv(QIODevice &device) const
     const QString sql = QStringLiteral(
         "SELECT at, 0, kind, numbers, hidden_number, hidden_position, hidden_count, choices, answer, given,"
         " NULL, NULL, NULL, outcome, seconds FROM drill_answers"
-        " UNION ALL SELECT at, 1, 4 + operation, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+        " UNION ALL SELECT at, 1, operation, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
         " target, top_number, left_number, outcome, seconds FROM table_choices ORDER BY 1");
     if (!query.exec(sql))
         return false;
     while (query.next()) {
         const bool drill = query.value(1).toInt() == 0;
-        const int kind = query.value(2).toInt();
+        const int stored = query.value(2).toInt();
+        const std::optional<Operation> operation = drill ? drillOperation(stored) : tableOperation(stored);
         const int outcome = query.value(13).toInt();
         QStringList row;
         row << isoTime(query.value(0).toLongLong()) << QLatin1String(drill ? "drill" : "table game")
-            << QLatin1String(kind >= 0 && kind < KindCount ? kindNames[kind] : "")
+            << QLatin1String(
+                   operation ? kindNames[int(drill ? drillKind(*operation) : tableKind(*operation))] : "")
             << field(query.value(3).toString()) << query.value(4).toString() << query.value(5).toString()
             << query.value(6).toString()
             << (drill ? QLatin1String(query.value(7).toInt() ? "chosen" : "typed") : QLatin1String(""))

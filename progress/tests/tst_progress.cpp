@@ -42,7 +42,8 @@ public:
     {
         {
             PracticeDatabase record(file, TempSettings().paths());
-            record.addTableGameEnd({1, 1, 0, {}, {}, false}); // makes the file and its tables
+            record.addTableGameEnd(
+                {1, 1, tallowin::Operation::Addition, {}, {}, false}); // makes the file and its tables
         }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
         m_db.setDatabaseName(file);

@@ -59,9 +59,9 @@ const QList<const char *> numberNames[4] = {
         QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "remainder")},
 };
 
-QString kindName(int kind)
+QString kindName(Kind kind)
 {
-    return QCoreApplication::translate("tallowin::progress::ProgressWindow", kindNames[kind]);
+    return QCoreApplication::translate("tallowin::progress::ProgressWindow", kindNames[int(kind)]);
 }
 
 int total(const std::array<Tally, KindCount> &tallies)
@@ -245,8 +245,8 @@ void ProgressWindow::showTrends(const ProgressSummary &summary)
             weekLabels << locale.toString(mondays.last(), QStringLiteral("d MMM"));
         }
         for (int k = 0; k < KindCount; ++k) {
-            LineChart::Series share {Kind(k), kindName(k), {}};
-            LineChart::Series seconds {Kind(k), kindName(k), {}};
+            LineChart::Series share {Kind(k), kindName(Kind(k)), {}};
+            LineChart::Series seconds {Kind(k), kindName(Kind(k)), {}};
             Tally all;
             for (const QDate &monday : std::as_const(mondays)) {
                 const Tally tally = summary.week(monday)[k];
@@ -260,10 +260,11 @@ void ProgressWindow::showTrends(const ProgressSummary &summary)
             right << share;
             speed << seconds;
             //: %1 is a kind of sum, %2 a share of right answers in per cent
-            rightTexts << tr("%1: %2 % right").arg(kindName(k)).arg(std::lround(all.shareRight() * 100));
+            rightTexts
+                << tr("%1: %2 % right").arg(kindName(Kind(k))).arg(std::lround(all.shareRight() * 100));
             //: %1 is a kind of sum, %2 the seconds per answer
             speedTexts << tr("%1: %2 seconds per answer")
-                              .arg(kindName(k), locale.toString(all.secondsPerAnswer(), 'f', 1));
+                              .arg(kindName(Kind(k)), locale.toString(all.secondsPerAnswer(), 'f', 1));
         }
     }
     RightChart->setSeries(
@@ -276,17 +277,18 @@ void ProgressWindow::showFacts(const ProgressSummary &summary)
 {
     const QString signs[2] = {QStringLiteral("+"), QStringLiteral("×")};
     FactGrid *grids[2] = {AdditionGrid, MultiplicationGrid};
-    for (int operation = 0; operation < 2; ++operation) {
+    for (const Operation operation : {Operation::Addition, Operation::Multiplication}) {
+        const int table = tableNumber(operation);
         // The text equivalent names the facts missed most, hardest first.
         QList<std::pair<int, QString>> missed;
         for (int top = 1; top <= 10; ++top) {
             for (int left = 1; left <= 10; ++left) {
-                const Fact &fact = summary.facts[operation][top - 1][left - 1];
+                const Fact &fact = summary.facts[table][top - 1][left - 1];
                 if (fact.missed > 0)
                     //: %1 is a sum such as 7 × 8, %2 how often it was missed
                     missed << std::make_pair(fact.missed,
                         tr("%1: missed %2")
-                            .arg(QStringLiteral("%1 %2 %3").arg(top).arg(signs[operation]).arg(left))
+                            .arg(QStringLiteral("%1 %2 %3").arg(top).arg(signs[table]).arg(left))
                             .arg(fact.missed));
             }
         }
@@ -297,8 +299,8 @@ void ProgressWindow::showFacts(const ProgressSummary &summary)
             texts << missed.at(i).second;
         const QString description
             = texts.isEmpty() ? tr("Nothing was missed.") : texts.join(QLatin1String("; "));
-        grids[operation]->setFacts(
-            kindName(4 + operation), signs[operation], summary.facts[operation], description);
+        grids[table]->setFacts(
+            kindName(tableKind(operation)), signs[table], summary.facts[table], description);
     }
 }
 
@@ -307,8 +309,8 @@ void ProgressWindow::showHardest(const ProgressSummary &summary)
     const QLocale locale;
     HardestList->clear();
     for (const HiddenPlace &place : summary.hardest) {
-        const int kind = int(place.kind);
-        const QList<const char *> &names = numberNames[kind];
+        const Kind kind = drillKind(place.operation);
+        const QList<const char *> &names = numberNames[int(kind)];
         const QString number = place.number >= 0 && place.number < names.size()
             ? QCoreApplication::translate("tallowin::progress::ProgressWindow", names.at(place.number))
             : QString::number(place.number);

@@ -43,7 +43,8 @@ void GameFixture::configure(const TableSetup &setup)
     form->Game.LeftChosen[0] = static_cast<quint8>(setup.lefts.size());
     for (int i = 0; i < setup.lefts.size(); ++i)
         form->Game.LeftChosen[i + 1] = static_cast<quint8>(setup.lefts[i]);
-    form->Game.Operation = setup.multiply ? 1 : 0;
+    form->Game.Operation
+        = setup.multiply ? tallowin::Operation::Multiplication : tallowin::Operation::Addition;
     form->UndoOnWrong = setup.undo;
     form->TimeLimited = setup.seconds > 0;
     if (setup.seconds > 0)

@@ -233,10 +233,10 @@ void TstGameRecord::recordSurvivesAKill()
     // The next program adds to the same record.
     PracticeDatabase record(file, TempSettings().paths());
     if (program == QLatin1String("drill"))
-        record.addDrillAnswer({1, 0, {2, 3, 5}, 2, 1, 1, false, QStringLiteral("5"), QStringLiteral("5"),
-            AnswerOutcome::Right, 1});
+        record.addDrillAnswer({1, tallowin::Operation::Addition, {2, 3, 5}, 2, 1, 1, false,
+            QStringLiteral("5"), QStringLiteral("5"), AnswerOutcome::Right, 1});
     else
-        record.addTableChoice({1, 1, 0, 5, 2, 3, AnswerOutcome::Right, 1});
+        record.addTableChoice({1, 1, tallowin::Operation::Addition, 5, 2, 3, AnswerOutcome::Right, 1});
     QCOMPARE(rows(), kept + 1);
 }
 

@@ -277,7 +277,7 @@ void TstTableWindow::uncoveredCellKeepsTheCountdown()
     TForm1 *table = program.windows().Form1;
     table->Game.TopChosen = {3, 1, 2, 3};
     table->Game.LeftChosen = {3, 1, 2, 3};
-    table->Game.Operation = 1;
+    table->Game.Operation = tallowin::Operation::Multiplication;
     table->TimeLimited = true;
     table->TimeLimit = 3;
     platform.whenModal([&](QDialog *) {

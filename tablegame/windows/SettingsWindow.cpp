@@ -323,7 +323,8 @@ void TForm2::Button1Click()
         table->TimeLimited = true;
         table->TimeLimit = static_cast<quint8>(seconds);
     }
-    table->Game.Operation = static_cast<quint8>(ComboBox1->currentIndex());
+    table->Game.Operation
+        = ComboBox1->currentIndex() == multiplicationItem ? Operation::Multiplication : Operation::Addition;
     table->UndoOnWrong = CheckBox1->isChecked();
 
     hide();
