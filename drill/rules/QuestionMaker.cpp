@@ -203,16 +203,12 @@ Question QuestionMaker::compose(Operation kind, const QList<int> &drawn, int hid
     switch (kind) {
     case Operation::Addition:
         question.panel3Visible = false;
-        layOutColumn(question, texts,
-            {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")},
-            QStringLiteral("Label39"));
+        layOutColumn(question, texts, QuestionLayout::numberLabels(kind), QStringLiteral("Label39"));
         break;
     case Operation::Subtraction:
         question.panel3Visible = true;
         question.panel4Visible = false;
-        layOutColumn(question, texts,
-            {QStringLiteral("Label16"), QStringLiteral("Label14"), QStringLiteral("Label17")},
-            QStringLiteral("Label40"));
+        layOutColumn(question, texts, QuestionLayout::numberLabels(kind), QStringLiteral("Label40"));
         break;
     case Operation::Multiplication:
         question.panel3Visible = true;
@@ -245,8 +241,7 @@ void QuestionMaker::layOutColumn(
 
 void QuestionMaker::layOutMultiplication(Question &question, const QStringList &texts) const
 {
-    const QStringList labels {QStringLiteral("Label21"), QStringLiteral("Label19"), QStringLiteral("Label22"),
-        QStringLiteral("Label24"), QStringLiteral("Label25")};
+    const QStringList labels = QuestionLayout::numberLabels(Operation::Multiplication);
     for (qsizetype i = 0; i < labels.size(); ++i)
         question.texts.insert(labels[i], texts[i]);
 
@@ -263,9 +258,7 @@ void QuestionMaker::layOutMultiplication(Question &question, const QStringList &
 
 void QuestionMaker::layOutDivision(Question &question, const QStringList &texts) const
 {
-    const QStringList labels {QStringLiteral("Label27"), QStringLiteral("Label29"), QStringLiteral("Label30"),
-        QStringLiteral("Label33"), QStringLiteral("Label36"), QStringLiteral("Label37"),
-        QStringLiteral("Label32")};
+    const QStringList labels = QuestionLayout::numberLabels(Operation::Division);
     const int dividend = question.numbers[2];
     const int firstPartial = question.numbers[3];
     const int firstDifference = question.numbers[4];

@@ -4,9 +4,9 @@
 #include "SpokenText.h"
 
 #include "Question.h"
+#include "QuestionLayout.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QStringList>
 
 namespace tallowin::drill {
@@ -14,50 +14,6 @@ namespace tallowin::drill {
 namespace {
 
 const QString hiddenMark = QStringLiteral("?");
-
-const QHash<QString, const char *> &roles()
-{
-    static const QHash<QString, const char *> byLabel {
-        {QStringLiteral("Label1"), QT_TRANSLATE_NOOP("SpokenText", "first number")},
-        {QStringLiteral("Label2"), QT_TRANSLATE_NOOP("SpokenText", "second number")},
-        {QStringLiteral("Label3"), QT_TRANSLATE_NOOP("SpokenText", "sum")},
-        {QStringLiteral("Label16"), QT_TRANSLATE_NOOP("SpokenText", "first number")},
-        {QStringLiteral("Label14"), QT_TRANSLATE_NOOP("SpokenText", "second number")},
-        {QStringLiteral("Label17"), QT_TRANSLATE_NOOP("SpokenText", "difference")},
-        {QStringLiteral("Label21"), QT_TRANSLATE_NOOP("SpokenText", "multiplicand")},
-        {QStringLiteral("Label19"), QT_TRANSLATE_NOOP("SpokenText", "multiplier")},
-        {QStringLiteral("Label22"), QT_TRANSLATE_NOOP("SpokenText", "first partial product")},
-        {QStringLiteral("Label24"), QT_TRANSLATE_NOOP("SpokenText", "second partial product")},
-        {QStringLiteral("Label25"), QT_TRANSLATE_NOOP("SpokenText", "product")},
-        {QStringLiteral("Label27"), QT_TRANSLATE_NOOP("SpokenText", "divisor")},
-        {QStringLiteral("Label29"), QT_TRANSLATE_NOOP("SpokenText", "quotient")},
-        {QStringLiteral("Label30"), QT_TRANSLATE_NOOP("SpokenText", "dividend")},
-        {QStringLiteral("Label33"), QT_TRANSLATE_NOOP("SpokenText", "first partial product")},
-        {QStringLiteral("Label36"), QT_TRANSLATE_NOOP("SpokenText", "first difference")},
-        {QStringLiteral("Label37"), QT_TRANSLATE_NOOP("SpokenText", "second partial product")},
-        {QStringLiteral("Label32"), QT_TRANSLATE_NOOP("SpokenText", "remainder")},
-    };
-    return byLabel;
-}
-
-// The number labels of each kind in the order a reader goes through the sum.
-QStringList readingOrder(Operation kind)
-{
-    switch (kind) {
-    case Operation::Addition:
-        return {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
-    case Operation::Subtraction:
-        return {QStringLiteral("Label16"), QStringLiteral("Label14"), QStringLiteral("Label17")};
-    case Operation::Multiplication:
-        return {QStringLiteral("Label21"), QStringLiteral("Label19"), QStringLiteral("Label22"),
-            QStringLiteral("Label24"), QStringLiteral("Label25")};
-    case Operation::Division:
-        return {QStringLiteral("Label30"), QStringLiteral("Label27"), QStringLiteral("Label29"),
-            QStringLiteral("Label33"), QStringLiteral("Label36"), QStringLiteral("Label37"),
-            QStringLiteral("Label32")};
-    }
-    return {};
-}
 
 QString kindName(Operation kind)
 {
@@ -78,8 +34,7 @@ QString kindName(Operation kind)
 
 QString SpokenText::roleOf(const QString &labelName)
 {
-    const char *role = roles().value(labelName);
-    return role ? tr(role) : QString();
+    return QuestionLayout::numberName(labelName);
 }
 
 QString SpokenText::number(const QString &role, const QString &shown)
@@ -126,7 +81,7 @@ QString SpokenText::mark(const QString &markText)
 QString SpokenText::question(const Question &question)
 {
     QStringList parts {kindName(question.kind)};
-    for (const QString &label : readingOrder(question.kind)) {
+    for (const QString &label : QuestionLayout::readingOrder(question.kind)) {
         if (question.texts.contains(label))
             parts << number(roleOf(label), question.texts.value(label));
     }

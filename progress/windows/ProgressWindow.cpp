@@ -5,6 +5,7 @@
 
 #include "ProgressCharts.h"
 #include "common/core/Platform.h"
+#include "drill/rules/QuestionLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,28 +36,6 @@ const char *const kindNames[KindCount] = {
     QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "Division"),
     QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "Addition table"),
     QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "Multiplication table"),
-};
-
-// The numbers of each kind of written-out sum, in the order the drill keeps them.
-const QList<const char *> numberNames[4] = {
-    {QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "result")},
-    {QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "result")},
-    {QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first partial product"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second partial product"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "product")},
-    {QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "divisor"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "quotient"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "dividend"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first partial product"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first difference"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second partial product"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "remainder")},
 };
 
 QString kindName(Kind kind)
@@ -309,18 +288,15 @@ void ProgressWindow::showHardest(const ProgressSummary &summary)
     const QLocale locale;
     HardestList->clear();
     for (const HiddenPlace &place : summary.hardest) {
-        const Kind kind = drillKind(place.operation);
-        const QList<const char *> &names = numberNames[int(kind)];
-        const QString number = place.number >= 0 && place.number < names.size()
-            ? QCoreApplication::translate("tallowin::progress::ProgressWindow", names.at(place.number))
-            : QString::number(place.number);
+        const QString name = drill::QuestionLayout::numberName(place.operation, place.number);
+        const QString number = name.isEmpty() ? QString::number(place.number) : name;
         const QString where = place.position == 0
             //: %1 names a number of the sum, such as "product"
             ? tr("%1, one digit").arg(number)
             //: %1 names a number of the sum, %2 the place of the first hidden digit from the left
             : tr("%1, from digit %2").arg(number).arg(place.position);
         auto *item = new QTreeWidgetItem(HardestList,
-            {kindName(kind), where, locale.toString(place.tally.answers),
+            {kindName(drillKind(place.operation)), where, locale.toString(place.tally.answers),
                 QStringLiteral("%1 %").arg(std::lround(place.shareMissed() * 100)),
                 locale.toString(place.tally.secondsPerAnswer(), 'f', 1)});
         item->setTextAlignment(2, Qt::AlignRight);
