@@ -16,6 +16,7 @@
 #include "common/widgets/Accessibility.h"
 #include "common/widgets/Announce.h"
 #include "common/widgets/CaptionFit.h"
+#include "common/widgets/DesignColours.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/HelpLauncher.h"
 #include "common/widgets/ScreenFit.h"
@@ -30,9 +31,9 @@ namespace tallowin::drill {
 
 namespace {
 
-const QColor windowColour(192, 220, 192);
-const QColor scoreColour(166, 202, 240);
-const QColor countdownColour(255, 0, 0);
+constexpr QColor windowColour = colours::moneyGreen;
+constexpr QColor scoreColour = colours::skyBlue;
+constexpr QColor countdownColour = colours::red;
 
 constexpr int textPixels = 16;
 constexpr int typedPixels = 21;
