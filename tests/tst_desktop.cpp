@@ -348,7 +348,7 @@ void TstDesktop::drillWrongAnswerIsHeard()
         if (choices) {
             const QStringList items = form.RadioGroup1->items();
             for (int i = 0; i < items.size(); ++i) {
-                if ((items[i] == form.Questions.Answer) == right) {
+                if ((items[i] == form.answer()) == right) {
                     QTest::mouseClick(form.RadioGroup1->button(i), Qt::LeftButton);
                     break;
                 }

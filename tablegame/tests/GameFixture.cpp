@@ -92,7 +92,7 @@ QPoint hiddenCellWithoutTarget(TForm1 *table)
 void playToWin(TForm1 *table)
 {
     // One right answer per hidden cell; a new game after the win is left alone.
-    for (auto left = table->Game.Pool.size(); left > 0; --left) {
+    for (auto left = table->pool().size(); left > 0; --left) {
         const QPoint cell = hiddenCellWithTarget(table);
         QVERIFY(cell.x() > 0);
         clickCell(table, cell.x(), cell.y());
