@@ -48,6 +48,10 @@ public:
     // Question::numbers[hidden]. Draws nothing.
     Question layOut(Operation kind, const QList<int> &drawn, int hidden, int position, int count);
 
+    // Judges a typed or chosen answer: right only when it is exactly the hidden digits,
+    // so that "07" does not stand for a hidden "7", nor "4" for a hidden "47".
+    bool isRight(const QString &given) const { return given == Answer; }
+
     // The current question's hidden digits, exactly as they stood.
     QString Answer;
     // "?" or "??", the text of the red mark.

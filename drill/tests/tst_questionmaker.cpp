@@ -98,6 +98,8 @@ private Q_SLOTS:
     void fillChoices();
     void choicesKeepTheirPromise_data();
     void choicesKeepTheirPromise();
+    void judging_data();
+    void judging();
     void additions();
     void subtractions();
     void multiplications();
@@ -561,6 +563,38 @@ void TstQuestionMaker::workedExamples()
         QCOMPARE(
             question.geometry.value(label), QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()));
     }
+}
+
+// The drill window asks the rules whether an answer is right; only the hidden digits
+// exactly, as they stood in the number, are.
+void TstQuestionMaker::judging_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("one digit") << "7" << 1 << 1 << "7" << true;
+    QTest::newRow("one digit, a leading zero") << "7" << 1 << 1 << "07" << false;
+    QTest::newRow("one digit, a space") << "7" << 1 << 1 << " 7" << false;
+    QTest::newRow("nothing given") << "7" << 1 << 1 << "" << false;
+    QTest::newRow("two digits") << "3476" << 2 << 2 << "47" << true;
+    QTest::newRow("two digits, the first alone") << "3476" << 2 << 2 << "4" << false;
+    QTest::newRow("two digits, turned round") << "3476" << 2 << 2 << "74" << false;
+    QTest::newRow("a hidden 0") << "305" << 2 << 1 << "0" << true;
+}
+
+void TstQuestionMaker::judging()
+{
+    QFETCH(QString, number);
+    QFETCH(int, position);
+    QFETCH(int, count);
+    QFETCH(QString, given);
+    QFETCH(bool, right);
+    Random random(1);
+    QuestionMaker maker(random);
+    maker.hideDigitsAt(number, position, count);
+    QCOMPARE(maker.isRight(given), right);
 }
 
 void TstQuestionMaker::layersPerKind_data()

@@ -342,9 +342,9 @@ void TForm1::CheckAnswer(bool timedOut)
     bool right = false;
     if (Settings.MultipleChoice) {
         const int index = RadioGroup1->itemIndex();
-        right = index >= 0 && RadioGroup1->items().value(index) == Questions.Answer;
+        right = index >= 0 && Questions.isRight(RadioGroup1->items().value(index));
     } else {
-        right = StaticText1->text() == Questions.Answer;
+        right = Questions.isRight(StaticText1->text());
     }
     if (m_record)
         recordAnswer(right, timedOut);
