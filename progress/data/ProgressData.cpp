@@ -125,7 +125,7 @@ ProgressSummary ProgressStore::load() const
             summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][int(drillKind(*operation))].add(
                 tally);
             const std::array<int, 3> key {
-                query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt()};
+                drillNumber(*operation), query.value(2).toInt(), query.value(3).toInt()};
             HiddenPlace &place = places[key];
             place.operation = *operation;
             place.number = key[1];
