@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <optional>
 
 namespace tallowin {
@@ -57,11 +58,9 @@ constexpr int tableNumber(Operation operation)
 // The operation a kept table number stands for; empty for a number no table game writes.
 constexpr std::optional<Operation> tableOperation(int number)
 {
-    switch (number) {
-    case 0:
-        return Operation::Addition;
-    case 1:
-        return Operation::Multiplication;
+    for (const Operation operation : {Operation::Addition, Operation::Multiplication}) {
+        if (tableNumber(operation) == number)
+            return operation;
     }
     return std::nullopt;
 }
