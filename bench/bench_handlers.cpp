@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times the handlers a player waits on. Run by bench/run, which prints the medians.
-#include "DrillWindow.h"
-#include "GameProgram.h"
-#include "PracticeDatabase.h"
-#include "ProgramContext.h"
-#include "QtPlatform.h"
-#include "Random.h"
-#include "SettingsStorage.h"
-#include "SettingsWindow.h"
-#include "TableGrid.h"
-#include "TableWindow.h"
-#include "WrapCheckBox.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
+#include "common/record/PracticeDatabase.h"
+#include "common/widgets/QtPlatform.h"
+#include "drill/rules/SettingsStorage.h"
+#include "drill/windows/DrillWindow.h"
+#include "tablegame/windows/GameProgram.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableGrid.h"
+#include "tablegame/windows/TableWindow.h"
+#include "tablegame/windows/WrapCheckBox.h"
 
 #include <QApplication>
 #include <QImage>

@@ -7,15 +7,15 @@
 // the sound theme's bell played with libcanberra; with the sound server of
 // TALLOWIN_TEST_PULSE_SERVER when set (a desktop that plays the X bell itself), else
 // with one started here.
-#include "DrillWindow.h"
-#include "GameProgram.h"
-#include "GameWindows.h"
-#include "ProgramContext.h"
-#include "QtPlatform.h"
-#include "Random.h"
-#include "SettingsStorage.h"
-#include "TableGrid.h"
-#include "TableWindow.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
+#include "common/widgets/QtPlatform.h"
+#include "drill/rules/SettingsStorage.h"
+#include "drill/windows/DrillWindow.h"
+#include "tablegame/windows/GameProgram.h"
+#include "tablegame/windows/GameWindows.h"
+#include "tablegame/windows/TableGrid.h"
+#include "tablegame/windows/TableWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PracticeDatabase.h"
-#include "ProgressWindow.h"
-#include "QtPlatform.h"
-#include "Translations.h"
+#include "common/core/Translations.h"
+#include "common/record/PracticeDatabase.h"
+#include "common/widgets/QtPlatform.h"
+#include "progress/windows/ProgressWindow.h"
 
 #include <QApplication>
 #include <QLocale>

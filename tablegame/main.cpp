@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppStyle.h"
-#include "GameProgram.h"
-#include "PracticeDatabase.h"
-#include "ProgramContext.h"
-#include "QtPlatform.h"
-#include "Random.h"
-#include "Translations.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
+#include "common/core/Translations.h"
+#include "common/record/PracticeDatabase.h"
+#include "common/widgets/AppStyle.h"
+#include "common/widgets/QtPlatform.h"
+#include "tablegame/windows/GameProgram.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -4,21 +4,21 @@
 // Both programs on the parts of a player's desktop: a Wayland compositor (started by
 // tests/weston-session) or an X server (xvfb-run), and a PulseAudio server with a null
 // sink, started here and recorded through its monitor.
-#include "DrillWindow.h"
-#include "EventSound.h"
 #include "GameFixture.h"
-#include "GameProgram.h"
-#include "GameWindows.h"
-#include "InfoWindow.h"
-#include "OptionsDialog.h"
-#include "ProgramContext.h"
-#include "QtPlatform.h"
-#include "RadioGroup.h"
-#include "Random.h"
-#include "SettingsWindow.h"
-#include "TableWindow.h"
 #include "TestPlatform.h"
-#include "WinDialog.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
+#include "common/widgets/EventSound.h"
+#include "common/widgets/QtPlatform.h"
+#include "drill/windows/DrillWindow.h"
+#include "drill/windows/OptionsDialog.h"
+#include "drill/windows/RadioGroup.h"
+#include "tablegame/windows/GameProgram.h"
+#include "tablegame/windows/GameWindows.h"
+#include "tablegame/windows/InfoWindow.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableWindow.h"
+#include "tablegame/windows/WinDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,16 +3,16 @@
 
 // Where windows start on screens too small for the design's places: run on a screen of
 // the size in TALLOWIN_SCREEN (such as 1366x768), at the scale in QT_SCALE_FACTOR.
-#include "DrillWindow.h"
 #include "GameFixture.h"
-#include "GameProgram.h"
-#include "GameWindows.h"
-#include "ProgramContext.h"
-#include "Random.h"
-#include "ScreenFit.h"
-#include "SettingsWindow.h"
-#include "TableWindow.h"
 #include "TestPlatform.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
+#include "common/widgets/ScreenFit.h"
+#include "drill/windows/DrillWindow.h"
+#include "tablegame/windows/GameProgram.h"
+#include "tablegame/windows/GameWindows.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RegFile.h"
+#include "common/core/RegFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "DarkScheme.h"
 
-#include "AppStyle.h"
+#include "common/widgets/AppStyle.h"
 
 #include <QApplication>
 #include <QTest>

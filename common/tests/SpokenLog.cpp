@@ -3,7 +3,7 @@
 
 #include "SpokenLog.h"
 
-#include "Announce.h"
+#include "common/widgets/Announce.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "TestPlatform.h"
 
-#include "Timer.h"
+#include "common/core/Timer.h"
 
 #include <QDialog>
 #include <QDir>

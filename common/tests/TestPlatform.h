@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "Platform.h"
-#include "ProgramContext.h"
-#include "Random.h"
+#include "common/core/Platform.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
 
 #include <QList>
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 // Saves one value under its own name a number of times, as a program saving its
 // settings would: settings_writer <user file> <value name> <count>
-#include "SettingsKey.h"
+#include "common/core/SettingsKey.h"
 
 #include <QCoreApplication>
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppDir.h"
-#include "AppStyle.h"
 #include "DarkScheme.h"
-#include "DesktopPrograms.h"
-#include "DigitKeyFilter.h"
-#include "HelpLauncher.h"
-#include "QtPlatform.h"
-#include "SettingsKey.h"
 #include "TestPlatform.h"
-#include "Timer.h"
+#include "common/core/AppDir.h"
+#include "common/core/SettingsKey.h"
+#include "common/core/Timer.h"
+#include "common/widgets/AppStyle.h"
+#include "common/widgets/DesktopPrograms.h"
+#include "common/widgets/DigitKeyFilter.h"
+#include "common/widgets/HelpLauncher.h"
+#include "common/widgets/QtPlatform.h"
 
 #include <QApplication>
 #include <QDir>

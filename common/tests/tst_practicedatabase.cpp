@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "HostileFiles.h"
-#include "PracticeDatabase.h"
 #include "RecordRows.h"
 #include "TestPlatform.h"
+#include "common/record/PracticeDatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Random.h"
+#include "common/core/Random.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "HostileFiles.h"
-#include "RegFile.h"
-#include "SettingsKey.h"
 #include "TestPlatform.h"
+#include "common/core/RegFile.h"
+#include "common/core/SettingsKey.h"
 
 #include <QDateTime>
 #include <QDir>

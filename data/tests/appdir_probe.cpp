@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppDir.h"
-#include "HelpLauncher.h"
-#include "QtPlatform.h"
-#include "SettingsKey.h"
-#include "Translations.h"
+#include "common/core/AppDir.h"
+#include "common/core/SettingsKey.h"
+#include "common/core/Translations.h"
+#include "common/widgets/HelpLauncher.h"
+#include "common/widgets/QtPlatform.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

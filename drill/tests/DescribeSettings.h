@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "DrillSettings.h"
+#include "drill/rules/DrillSettings.h"
 
 #include <QByteArray>
 #include <QString>

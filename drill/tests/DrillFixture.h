@@ -4,10 +4,10 @@
 #pragma once
 
 #include "DesktopWindows.h"
-#include "DrillWindow.h"
-#include "ProgramContext.h"
-#include "Random.h"
 #include "TestPlatform.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
+#include "drill/windows/DrillWindow.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DrillFixture.h"
-#include "DrillWindow.h"
-#include "OptionsDialog.h"
-#include "Question.h"
-#include "QuestionArea.h"
 #include "QuestionImages.h"
-#include "RadioGroup.h"
 #include "SpokenLog.h"
-#include "SpokenText.h"
-#include "Timer.h"
-#include "Translations.h"
+#include "common/core/Timer.h"
+#include "common/core/Translations.h"
+#include "drill/rules/Question.h"
+#include "drill/rules/SpokenText.h"
+#include "drill/windows/DrillWindow.h"
+#include "drill/windows/OptionsDialog.h"
+#include "drill/windows/QuestionArea.h"
+#include "drill/windows/RadioGroup.h"
 
 #include <QAccessible>
 #include <QApplication>

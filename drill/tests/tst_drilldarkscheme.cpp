@@ -3,7 +3,7 @@
 
 #include "DarkScheme.h"
 #include "DrillFixture.h"
-#include "DrillWindow.h"
+#include "drill/windows/DrillWindow.h"
 
 #include <QDialog>
 #include <QPushButton>

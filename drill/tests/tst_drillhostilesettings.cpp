@@ -3,11 +3,11 @@
 
 #include "DescribeSettings.h"
 #include "DrillFixture.h"
-#include "DrillWindow.h"
 #include "HostileFiles.h"
-#include "OptionsDialog.h"
-#include "SettingsKey.h"
-#include "SettingsStorage.h"
+#include "common/core/SettingsKey.h"
+#include "drill/rules/SettingsStorage.h"
+#include "drill/windows/DrillWindow.h"
+#include "drill/windows/OptionsDialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DrillFixture.h"
-#include "DrillWindow.h"
-#include "QuestionArea.h"
+#include "drill/windows/DrillWindow.h"
+#include "drill/windows/QuestionArea.h"
 
 #include <QLabel>
 #include <QTest>

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DescribeSettings.h"
-#include "DrillWindow.h"
-#include "InfoWindow.h"
-#include "OptionsDialog.h"
-#include "ProgramContext.h"
-#include "QuestionMaker.h"
-#include "RadioGroup.h"
 #include "TestPlatform.h"
-#include "Timer.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Timer.h"
+#include "drill/rules/QuestionMaker.h"
+#include "drill/windows/DrillWindow.h"
+#include "drill/windows/InfoWindow.h"
+#include "drill/windows/OptionsDialog.h"
+#include "drill/windows/RadioGroup.h"
 
 #include "RandomPlay.h"
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DrillFixture.h"
-#include "PracticeDatabase.h"
-#include "QuestionArea.h"
-#include "RadioGroup.h"
 #include "RecordRows.h"
-#include "Timer.h"
+#include "common/core/Timer.h"
+#include "common/record/PracticeDatabase.h"
+#include "drill/windows/QuestionArea.h"
+#include "drill/windows/RadioGroup.h"
 
 #include <QFileInfo>
 #include <QLabel>

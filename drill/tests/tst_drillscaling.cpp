@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DrillFixture.h"
-#include "DrillWindow.h"
-#include "Question.h"
-#include "QuestionArea.h"
 #include "QuestionImages.h"
-#include "QuestionMaker.h"
+#include "drill/rules/Question.h"
+#include "drill/rules/QuestionMaker.h"
+#include "drill/windows/DrillWindow.h"
+#include "drill/windows/QuestionArea.h"
 
 #include <QLabel>
 #include <QTest>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DescribeSettings.h"
-#include "DrillSettings.h"
-#include "SettingsKey.h"
-#include "SettingsStorage.h"
 #include "TestPlatform.h"
+#include "common/core/SettingsKey.h"
+#include "drill/rules/DrillSettings.h"
+#include "drill/rules/SettingsStorage.h"
 
 #include <QDir>
 #include <QTest>

@@ -3,12 +3,12 @@
 
 #include "DesktopWindows.h"
 #include "DrillFixture.h"
-#include "DrillWindow.h"
-#include "InfoWindow.h"
-#include "OptionsDialog.h"
-#include "QuestionArea.h"
-#include "RadioGroup.h"
-#include "Timer.h"
+#include "common/core/Timer.h"
+#include "drill/windows/DrillWindow.h"
+#include "drill/windows/InfoWindow.h"
+#include "drill/windows/OptionsDialog.h"
+#include "drill/windows/QuestionArea.h"
+#include "drill/windows/RadioGroup.h"
 
 #include <QApplication>
 #include <QCheckBox>

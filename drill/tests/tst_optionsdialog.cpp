@@ -3,11 +3,11 @@
 
 #include "DescribeSettings.h"
 #include "DesktopWindows.h"
-#include "DrillSettings.h"
-#include "InfoWindow.h"
-#include "OptionsDialog.h"
-#include "SettingsStorage.h"
 #include "TestPlatform.h"
+#include "drill/rules/DrillSettings.h"
+#include "drill/rules/SettingsStorage.h"
+#include "drill/windows/InfoWindow.h"
+#include "drill/windows/OptionsDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DigitLabel.h"
-#include "Question.h"
-#include "QuestionArea.h"
 #include "QuestionImages.h"
-#include "QuestionLayout.h"
-#include "QuestionMaker.h"
-#include "RadioGroup.h"
-#include "Random.h"
+#include "common/core/Random.h"
+#include "drill/rules/Question.h"
+#include "drill/rules/QuestionLayout.h"
+#include "drill/rules/QuestionMaker.h"
+#include "drill/windows/DigitLabel.h"
+#include "drill/windows/QuestionArea.h"
+#include "drill/windows/RadioGroup.h"
 
 #include <QGroupBox>
 #include <QLabel>

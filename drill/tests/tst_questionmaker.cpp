@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ExpectedDraws.h"
-#include "QuestionLayout.h"
-#include "QuestionMaker.h"
-#include "Random.h"
+#include "common/core/Random.h"
+#include "drill/rules/QuestionLayout.h"
+#include "drill/rules/QuestionMaker.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -5,11 +5,11 @@
 // and Wayland attach a character to Delete, Escape, Enter, Tab and Backspace, which a
 // bare Qt Test key click leaves out.
 
-#include "DrillSettings.h"
 #include "GameFixture.h"
-#include "OptionsDialog.h"
-#include "SettingsWindow.h"
 #include "TestPlatform.h"
+#include "drill/rules/DrillSettings.h"
+#include "drill/windows/OptionsDialog.h"
+#include "tablegame/windows/SettingsWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

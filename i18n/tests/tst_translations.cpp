@@ -1,25 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppStyle.h"
-#include "CaptionFit.h"
 #include "DrillFixture.h"
-#include "DrillSettings.h"
-#include "Fonts.h"
 #include "GameFixture.h"
-#include "GameWindows.h"
-#include "HelpLauncher.h"
-#include "InfoWindow.h"
-// Both programs have an InfoWindow.h; the search path finds the table game's.
-#include "../../drill/InfoWindow.h"
-#include "OptionsDialog.h"
-#include "SettingsWindow.h"
-#include "SpokenText.h"
-#include "TableWindow.h"
-#include "Translations.h"
-#include "WinDialog.h"
-#include "WrapButton.h"
-#include "WrapCheckBox.h"
+#include "common/core/Translations.h"
+#include "common/widgets/AppStyle.h"
+#include "common/widgets/CaptionFit.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/HelpLauncher.h"
+#include "drill/rules/DrillSettings.h"
+#include "drill/rules/SpokenText.h"
+#include "drill/windows/InfoWindow.h"
+#include "drill/windows/OptionsDialog.h"
+#include "tablegame/windows/GameWindows.h"
+#include "tablegame/windows/InfoWindow.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableWindow.h"
+#include "tablegame/windows/WinDialog.h"
+#include "tablegame/windows/WrapButton.h"
+#include "tablegame/windows/WrapCheckBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DarkScheme.h"
-#include "DrillWindow.h"
 #include "GameFixture.h"
-#include "PracticeDatabase.h"
-#include "ProgressCharts.h"
-#include "ProgressWindow.h"
 #include "RecordRows.h"
-#include "TableGrid.h"
-#include "TableWindow.h"
 #include "TestPlatform.h"
-#include "Translations.h"
+#include "common/core/Translations.h"
+#include "common/record/PracticeDatabase.h"
+#include "drill/windows/DrillWindow.h"
+#include "progress/windows/ProgressCharts.h"
+#include "progress/windows/ProgressWindow.h"
+#include "tablegame/windows/TableGrid.h"
+#include "tablegame/windows/TableWindow.h"
 
 #include <QApplication>
 #include <QBuffer>

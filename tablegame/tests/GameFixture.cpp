@@ -3,9 +3,9 @@
 
 #include "GameFixture.h"
 
-#include "SettingsWindow.h"
-#include "TableGrid.h"
-#include "TableWindow.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableGrid.h"
+#include "tablegame/windows/TableWindow.h"
 
 #include <QTest>
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "ExpectedTable.h"
-#include "GameProgram.h"
-#include "ProgramContext.h"
-#include "Random.h"
 #include "TestPlatform.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
+#include "tablegame/windows/GameProgram.h"
 
 #include <QColor>
 #include <QImage>

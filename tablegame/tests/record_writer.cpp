@@ -4,11 +4,11 @@
 // Plays one of the programs at random, recording into the given file, as a player
 // at the same computer as another would: record_writer drill|game <file> <count> <seed>
 // A count of 0 plays until the process is killed.
-#include "DrillWindow.h"
-#include "GameProgram.h"
-#include "PracticeDatabase.h"
-#include "TableWindow.h"
 #include "TestPlatform.h"
+#include "common/record/PracticeDatabase.h"
+#include "drill/windows/DrillWindow.h"
+#include "tablegame/windows/GameProgram.h"
+#include "tablegame/windows/TableWindow.h"
 
 #include <QApplication>
 

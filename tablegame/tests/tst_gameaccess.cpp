@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameFixture.h"
-#include "InfoWindow.h"
-#include "SettingsWindow.h"
 #include "SpokenLog.h"
-#include "TableGrid.h"
-#include "TableWindow.h"
-#include "Timer.h"
-#include "WinDialog.h"
-#include "WrapButton.h"
+#include "common/core/Timer.h"
+#include "tablegame/windows/InfoWindow.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableGrid.h"
+#include "tablegame/windows/TableWindow.h"
+#include "tablegame/windows/WinDialog.h"
+#include "tablegame/windows/WrapButton.h"
 
 #include <QAccessible>
 #include <QApplication>

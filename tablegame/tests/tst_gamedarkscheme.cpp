@@ -3,8 +3,8 @@
 
 #include "DarkScheme.h"
 #include "GameFixture.h"
-#include "SettingsWindow.h"
-#include "TableWindow.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableWindow.h"
 
 #include <QAction>
 #include <QDialog>

@@ -3,10 +3,10 @@
 
 #include "GameFixture.h"
 #include "HostileFiles.h"
-#include "SettingsKey.h"
-#include "SettingsWindow.h"
-#include "TableWindow.h"
-#include "WrapCheckBox.h"
+#include "common/core/SettingsKey.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableWindow.h"
+#include "tablegame/windows/WrapCheckBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameFixture.h"
-#include "PracticeDatabase.h"
 #include "RecordRows.h"
-#include "SettingsWindow.h"
-#include "TableGrid.h"
-#include "TableWindow.h"
-#include "Timer.h"
-#include "WinDialog.h"
-#include "WrapButton.h"
+#include "common/core/Timer.h"
+#include "common/record/PracticeDatabase.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableGrid.h"
+#include "tablegame/windows/TableWindow.h"
+#include "tablegame/windows/WinDialog.h"
+#include "tablegame/windows/WrapButton.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

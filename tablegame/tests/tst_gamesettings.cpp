@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameSettings.h"
-#include "GameSettingsStorage.h"
-#include "SettingsKey.h"
 #include "TestPlatform.h"
+#include "common/core/SettingsKey.h"
+#include "tablegame/rules/GameSettings.h"
+#include "tablegame/rules/GameSettingsStorage.h"
 
 #include <QTest>
 

@@ -3,13 +3,13 @@
 
 #include "DesktopWindows.h"
 #include "GameFixture.h"
-#include "InfoWindow.h"
-#include "SettingsWindow.h"
-#include "TableGrid.h"
-#include "TableWindow.h"
-#include "WinDialog.h"
-#include "WrapButton.h"
-#include "WrapCheckBox.h"
+#include "tablegame/windows/InfoWindow.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableGrid.h"
+#include "tablegame/windows/TableWindow.h"
+#include "tablegame/windows/WinDialog.h"
+#include "tablegame/windows/WrapButton.h"
+#include "tablegame/windows/WrapCheckBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ExpectedTable.h"
-#include "Random.h"
-#include "TableGame.h"
+#include "common/core/Random.h"
+#include "tablegame/rules/TableGame.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameFixture.h"
-#include "InfoWindow.h"
-#include "SettingsWindow.h"
-#include "TableGrid.h"
-#include "TableWindow.h"
-#include "WinDialog.h"
+#include "tablegame/windows/InfoWindow.h"
+#include "tablegame/windows/SettingsWindow.h"
+#include "tablegame/windows/TableGrid.h"
+#include "tablegame/windows/TableWindow.h"
+#include "tablegame/windows/WinDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "DrillProgram.h"
+
+#include "DrillWindow.h"
+#include "common/core/ProgramContext.h"
+#include "common/core/Random.h"
+#include "common/core/Translations.h"
+#include "common/record/PracticeDatabase.h"
+#include "common/widgets/AppStyle.h"
+#include "common/widgets/QtPlatform.h"
+
+#include <QApplication>
+#include <QLocale>
+
+namespace tallowin::drill {
+
+int runDrill(int &argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // The menu entry is named after the AppStream ID; on Wayland the desktop matches the
+    // window to it by this name (on X11 by StartupWMClass, the command name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zorvane.tallowin"));
+    keepLightColours();
+    Translations translations;
+    translations.useLanguageOf(QLocale::system().uiLanguages());
+    QtPlatform platform(QStringLiteral("Tallowin"));
+    platform.prepareBell();
+    Random random;
+    const SettingsPaths settingsPaths = SettingsPaths::standard();
+    // Opened once the window is on the screen: start-up does not wait for the file, and
+    // the first answer does not wait for it either.
+    PracticeDatabase record(PracticeDatabase::standardFile(), settingsPaths);
+    record.openAfterFirstPaint();
+    TForm1 window(ProgramContext {platform, random, settingsPaths, &record});
+    window.show();
+    return app.exec();
+}
+
+} // namespace tallowin::drill

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "progress/data/ProgressData.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace tallowin {
+class Platform;
+}
+
+namespace tallowin::progress {
+
+class BarChart;
+class FactGrid;
+class LineChart;
+
+// The progress window, for a parent or a teacher: what was practised per day and per
+// week, right answers and speed over the weeks, the tables' hard facts and the drill's
+// hardest sums; export and clearing of the record.
+class ProgressWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ProgressWindow(Platform &platform, const QString &recordFile, QWidget *parent = nullptr);
+
+    QLabel *Summary;
+    QTabWidget *Tabs;
+    BarChart *DayChart;
+    BarChart *WeekChart;
+    LineChart *RightChart;
+    LineChart *SpeedChart;
+    FactGrid *AdditionGrid;
+    FactGrid *MultiplicationGrid;
+    QTreeWidget *HardestList;
+    QPushButton *ExportButton;
+    QPushButton *ClearButton;
+    QPushButton *CloseButton;
+
+    // Reads the record again and shows it.
+    void reload();
+    // Writes the record as CSV to path and tells how it went.
+    bool exportTo(const QString &path);
+    // Clears the record once it was asked, twice, and answered Yes both times.
+    void clearRecord();
+
+private Q_SLOTS:
+    void exportClicked();
+
+private:
+    void showSummary(const ProgressSummary &summary);
+    void showDays(const ProgressSummary &summary);
+    void showTrends(const ProgressSummary &summary);
+    void showFacts(const ProgressSummary &summary);
+    void showHardest(const ProgressSummary &summary);
+
+    Platform &m_platform;
+    ProgressStore m_store;
+};
+
+} // namespace tallowin::progress
