@@ -1,18 +1,20 @@
 # SPDX-FileCopyrightText: 2026 Zorvane
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Checks what a browser needs of every page of the help in HELP_DIR (English) and of each
-# translation in HELP_DIR/<language> for the languages listed in LANGUAGES_FILE:
+# Checks what a browser needs of every page of the help as the build made it, in
+# PAGES_DIR: English in PAGES_DIR/html, each translation in PAGES_DIR/<language>/html for
+# the languages listed in LANGUAGES_FILE, laid out as in an install. Which pages there are
+# and in which order they are read, it takes from the sources in HELP_DIR (English) and
+# HELP_DIR/<language>.
 #   - the HTML5 doctype first, so that no browser falls back to quirks mode,
 #   - lang on <html> naming the page's language (pt_BR/ as pt-BR),
 #   - the character set, and the viewport, without which a phone shows the page shrunk,
 #   - the program's name (PROGRAM_NAME) in the title,
 #   - previous and next links leading to the pages before and after it in the order of
 #     its language's contents.hhc, and a link to the contents,
-#   - a link to the same page in every other language that leads to an existing page.
-# Language links are written for the layout of the build tree and of an install, where
-# each language's pages lie in html/ (English) or <language>/html/ beside each other,
-# and are checked by mapping that layout back onto the sources.
+#   - a link to the same page in every other language, which leads to a page that is
+#     there,
+#   - a table of one class the same on every page of the language that shows it.
 # Prints one line per problem and a count; fails when there is any.
 
 cmake_minimum_required(VERSION 3.25)
@@ -28,11 +30,19 @@ foreach(language IN LISTS listed_languages)
     endif()
 endforeach()
 
+# A language's sources, and the folder of its pages as built.
 function(folder_of language out)
     if(language STREQUAL "en")
         set(${out} "${HELP_DIR}" PARENT_SCOPE)
     else()
         set(${out} "${HELP_DIR}/${language}" PARENT_SCOPE)
+    endif()
+endfunction()
+function(pages_of language out)
+    if(language STREQUAL "en")
+        set(${out} "${PAGES_DIR}/html" PARENT_SCOPE)
+    else()
+        set(${out} "${PAGES_DIR}/${language}/html" PARENT_SCOPE)
     endif()
 endfunction()
 
@@ -71,11 +81,17 @@ foreach(language IN LISTS languages)
     list(REMOVE_DUPLICATES entries)
     list(LENGTH entries count)
 
+    pages_of(${language} built)
+
     foreach(page IN LISTS files)
-        if(NOT page MATCHES "\\.html$" OR NOT EXISTS "${folder}/${page}")
-            continue() # the source check reports pages that are missing
+        if(NOT page MATCHES "\\.html$")
+            continue()
         endif()
-        file(READ "${folder}/${page}" text)
+        if(NOT EXISTS "${built}/${page}")
+            list(APPEND problems "${built}/${page}: not made by the build")
+            continue()
+        endif()
+        file(READ "${built}/${page}" text)
         if(language STREQUAL "en")
             set(name "${page}")
         else()
@@ -150,11 +166,32 @@ foreach(language IN LISTS languages)
                 list(APPEND problems "${name}: no link ${link} to the page in ${other_language}")
                 continue()
             endif()
-            folder_of(${other_language} other_folder)
-            if(NOT EXISTS "${other_folder}/${page}")
+            get_filename_component(target "${built}/${link}" ABSOLUTE)
+            if(NOT EXISTS "${target}")
                 list(APPEND problems "${name}: links ${link}, but ${other_language} has no ${page}")
             endif()
         endforeach()
+
+        # A table of one class is the same wherever it is shown (the age table of the
+        # grown-ups page and of the parents' sheet).
+        set(rest "${text}")
+        while(rest MATCHES "<table class=\"([^\"]*)\">")
+            set(class "${CMAKE_MATCH_1}")
+            string(FIND "${rest}" "${CMAKE_MATCH_0}" start)
+            string(SUBSTRING "${rest}" ${start} -1 rest)
+            string(FIND "${rest}" "</table>" length)
+            if(length EQUAL -1)
+                break()
+            endif()
+            string(SUBSTRING "${rest}" 0 ${length} table)
+            string(SUBSTRING "${rest}" ${length} -1 rest)
+            if(NOT DEFINED "shown_${language}_${class}")
+                set("shown_${language}_${class}" "${page}")
+                set("table_${language}_${class}" "${table}")
+            elseif(NOT table STREQUAL "${table_${language}_${class}}")
+                list(APPEND problems "${name}: its table of class ${class} differs from the one in ${shown_${language}_${class}}")
+            endif()
+        endwhile()
     endforeach()
 endforeach()
 
@@ -164,5 +201,5 @@ foreach(problem IN LISTS problems)
 endforeach()
 message("Help pages: ${count} problems")
 if(count GREATER 0)
-    message(FATAL_ERROR "The help pages in ${HELP_DIR} lack what browsers and readers need.")
+    message(FATAL_ERROR "The help pages in ${PAGES_DIR} lack what browsers and readers need.")
 endif()

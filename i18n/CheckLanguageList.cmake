@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Zorvane
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the list of shipped languages and the translated files agree both ways: each
-# listed language has its programs' texts and its help, and no texts or help are there
-# for a language the list leaves out (which would be built or installed by nobody).
+# listed language has its programs' texts, its help and its name in language-names.txt,
+# and no texts, help or name are there for a language the list leaves out (which would be
+# built, installed or shown by nobody).
 #   cmake -DLANGUAGES_FILE=i18n/languages.txt -DI18N_DIR=i18n -DHELP_DIR=help -P CheckLanguageList.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -16,6 +17,20 @@ foreach(language IN LISTS languages)
     endif()
     if(NOT EXISTS "${HELP_DIR}/${language}/tallowin.hhp")
         message("Listed, but no help: ${HELP_DIR}/${language}/tallowin.hhp is missing")
+        math(EXPR problems "${problems} + 1")
+    endif()
+endforeach()
+file(STRINGS "${I18N_DIR}/language-names.txt" names ENCODING UTF-8 REGEX "^[A-Za-z_]+[ \t]")
+list(TRANSFORM names REPLACE "[ \t].*$" "")
+foreach(language IN ITEMS en ${languages})
+    if(NOT language IN_LIST names)
+        message("Listed, but not named: ${I18N_DIR}/language-names.txt has no name for ${language}")
+        math(EXPR problems "${problems} + 1")
+    endif()
+endforeach()
+foreach(language IN LISTS names)
+    if(NOT language IN_LIST languages AND NOT language STREQUAL "en")
+        message("Named in ${I18N_DIR}/language-names.txt, but not in ${LANGUAGES_FILE}: ${language}")
         math(EXPR problems "${problems} + 1")
     endif()
 endforeach()
