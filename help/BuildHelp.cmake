@@ -54,6 +54,31 @@ set(stage "${CMAKE_CURRENT_BINARY_DIR}/chm")
 file(REMOVE_RECURSE "${stage}")
 tallowin_help_project_files("${PROJECT_FILE}" files)
 
+# CHM viewers read the project's title, kept in the compiled file as the compiler found
+# it, in the code page of the project's Language=. The project is written in UTF-8, so a
+# title beyond ASCII (Справка Tallowin) is handed to the compiler in that code page.
+function(copy_project path target)
+    file(READ "${path}" project)
+    string(REGEX MATCH "[^\t\r\n -~]" beyond_ascii "${project}")
+    if(beyond_ascii STREQUAL "")
+        file(COPY_FILE "${path}" "${target}")
+        return()
+    endif()
+    tallowin_help_code_page("${path}" code_page)
+    find_program(ICONV iconv)
+    if(code_page STREQUAL "" OR NOT ICONV)
+        message(FATAL_ERROR "${path} holds letters beyond ASCII, which need iconv and a code page known here for its Language= (add it to tallowin_help_code_page in HelpProjectFiles.cmake).")
+    endif()
+    execute_process(
+        COMMAND "${ICONV}" -f UTF-8 -t "${code_page}" "${path}"
+        OUTPUT_FILE "${target}"
+        RESULT_VARIABLE result
+        ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${path} cannot be written in its code page ${code_page}, in which CHM viewers read its title: ${errors}")
+    endif()
+endfunction()
+
 # Where a file of the project is read from: its own folder, or else the shared one.
 function(source_of file out)
     set(path "${source_dir}/${file}")
@@ -165,6 +190,10 @@ foreach(file IN ITEMS "${project_name}" contents.hhc index.hhk ${files})
         set(for_browser TRUE)
         get_filename_component(folder "${HTML_DIR}/${file}" DIRECTORY)
         file(MAKE_DIRECTORY "${folder}")
+    endif()
+    if(file STREQUAL project_name)
+        copy_project("${path}" "${stage}/${file}")
+        continue()
     endif()
     if(NOT file MATCHES "\\.html$")
         file(COPY_FILE "${path}" "${stage}/${file}")

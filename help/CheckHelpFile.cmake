@@ -35,6 +35,47 @@ if("/$WWKeywordLinks/BTree" IN_LIST inside)
     list(APPEND problems "${HELP_FILE} has a binary index, which does not build the same twice (set Binary Index=No in its project)")
 endif()
 
+# The title, as the viewers read it: in the code page of the project's language.
+file(STRINGS "${HELP_DIR}/tallowin.hhp" title_lines ENCODING UTF-8 REGEX "^Title=")
+string(REGEX REPLACE "^Title=" "" title "${title_lines}")
+tallowin_help_code_page("${HELP_DIR}/tallowin.hhp" code_page)
+string(REGEX MATCH "[^ -~]" beyond_ascii "${title}")
+if(code_page STREQUAL "" AND beyond_ascii STREQUAL "")
+    set(code_page ASCII) # the same in every code page
+endif()
+find_program(ICONV iconv)
+set(scratch_for_title "${CMAKE_CURRENT_BINARY_DIR}/help-file-check")
+if(DEFINED SCRATCH_DIR)
+    set(scratch_for_title "${SCRATCH_DIR}")
+endif()
+file(MAKE_DIRECTORY "${scratch_for_title}")
+if(title STREQUAL "")
+    list(APPEND problems "${HELP_DIR}/tallowin.hhp has no Title=")
+elseif(code_page STREQUAL "" OR NOT ICONV)
+    list(APPEND problems "the title of ${HELP_FILE} cannot be checked: no iconv, or no code page known for its language")
+else()
+    file(WRITE "${scratch_for_title}/title.txt" "${title}")
+    execute_process(
+        COMMAND "${ICONV}" -f UTF-8 -t "${code_page}" "${scratch_for_title}/title.txt"
+        OUTPUT_FILE "${scratch_for_title}/title.bin"
+        RESULT_VARIABLE result)
+    file(REMOVE "${scratch_for_title}/system.bin")
+    execute_process(
+        COMMAND "${CHMLS}" extract "${HELP_FILE}" "/#SYSTEM" "${scratch_for_title}/system.bin"
+        OUTPUT_QUIET ERROR_QUIET)
+    if(NOT result EQUAL 0 OR NOT EXISTS "${scratch_for_title}/system.bin")
+        list(APPEND problems "the title of ${HELP_FILE} cannot be read")
+    else()
+        file(READ "${scratch_for_title}/title.bin" wanted HEX)
+        file(READ "${scratch_for_title}/system.bin" system HEX)
+        # The title's record: its bytes and the zero that ends them.
+        string(FIND "${system}" "${wanted}00" at)
+        if(at EQUAL -1)
+            list(APPEND problems "${HELP_FILE} is not titled \"${title}\" in its code page ${code_page}, as viewers read it")
+        endif()
+    endif()
+endif()
+
 function(locals_of file out)
     file(READ "${file}" text)
     string(REGEX MATCHALL "name=\"Local\" value=\"[^\"]*\"" found "${text}")

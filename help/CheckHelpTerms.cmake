@@ -14,29 +14,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# Spaces and line breaks count as one space; the texts' own ends are not compared.
-function(normalized text out)
-    string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
-    string(STRIP "${text}" text)
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-# The characters behind the entities, except <, which would end an element early.
-# Semicolons and brackets would split or glue CMake's lists; none is in a control's name,
-# so they become commas and parentheses in the texts on both sides alike.
-function(plain text out)
-    string(ASCII 194 160 no_break_space)
-    string(REPLACE "&nbsp;" "${no_break_space}" text "${text}") # as the pages write it
-    string(REPLACE "&#xa0;" "${no_break_space}" text "${text}") # as lupdate writes it
-    string(REPLACE "&quot;" "\"" text "${text}")
-    string(REPLACE "&apos;" "'" text "${text}")
-    string(REPLACE "&gt;" ">" text "${text}")
-    string(REPLACE "&amp;" "&" text "${text}")
-    string(REPLACE ";" "," text "${text}")
-    string(REPLACE "[" "(" text "${text}")
-    string(REPLACE "]" ")" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/HelpTexts.cmake)
 
 # Letters written as &#NNN; (as the index and contents must write them), in UTF-8.
 function(decoded text out)
@@ -99,19 +77,9 @@ function(read_entries file out)
     set(${out} "${entries}" PARENT_SCOPE)
 endfunction()
 
+read_program_texts("${TS_FILE}" "${ENGLISH}")
+set(known "${known_texts}")
 file(READ "${TS_FILE}" ts)
-plain("${ts}" ts)
-if(ENGLISH)
-    string(REGEX MATCHALL "<source>[^<]*</source>" items "${ts}")
-else()
-    string(REGEX MATCHALL "<(translation|numerusform)>[^<]*</(translation|numerusform)>" items "${ts}")
-endif()
-set(known "\n")
-foreach(item IN LISTS items)
-    string(REGEX REPLACE "^<[a-z]+>([^<]*)</[a-z]+>$" "\\1" text "${item}")
-    normalized("${text}" text)
-    string(APPEND known "${text}\n")
-endforeach()
 
 # French writes a no-break space before : ! ? ; and inside « » (&nbsp; in the pages,
 # &#160; in the index and contents), as its program texts do: a plain space would let a
@@ -168,27 +136,8 @@ if(french)
 endif()
 
 if(REFERENCE_DIR AND NOT ENGLISH)
-    # Each source text with its translations, one variable per text; the texts that only
-    # a screen reader says name no control.
-    string(REPLACE "</context>" "</context>;" contexts "${ts}")
-    set(shown "")
-    foreach(context IN LISTS contexts)
-        if(NOT context MATCHES "<name>(SpokenText|TableGrid|[a-z:]*QuestionArea)</name>")
-            string(APPEND shown "${context}")
-        endif()
-    endforeach()
-    string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<[a-z]+>[^<]*</[a-z]+>[^<]*)*<translation>[^<]*</translation>"
-        pairs "${shown}")
-    set(sources "\n")
-    foreach(pair IN LISTS pairs)
-        string(REGEX REPLACE "^<source>([^<]*)</source>.*$" "\\1" source "${pair}")
-        string(REGEX REPLACE "^.*<translation>([^<]*)</translation>$" "\\1" translation "${pair}")
-        normalized("${source}" source)
-        normalized("${translation}" translation)
-        string(MD5 key "${source}")
-        list(APPEND "translations_${key}" "${translation}")
-        string(APPEND sources "${source}\n")
-    endforeach()
+    read_control_translations("${TS_FILE}")
+    set(sources "${control_sources}")
 
     foreach(file IN ITEMS index.hhk contents.hhc)
         read_entries("${REFERENCE_DIR}/${file}" english_entries)

@@ -19,3 +19,22 @@ function(tallowin_help_project_files project_file out_var)
     endforeach()
     set(${out_var} "${files}" PARENT_SCOPE)
 endfunction()
+
+# The Windows code page in which CHM viewers read the project's title: that of its
+# Language=, or empty for a language not listed here.
+function(tallowin_help_code_page project_file out_var)
+    set(code_pages
+        0x407 CP1252 0x409 CP1252 0x809 CP1252 0x40c CP1252 0xc0a CP1252 0x416 CP1252 0x410 CP1252
+        0x413 CP1252 0x41d CP1252 0x415 CP1250 0x419 CP1251 0x41f CP1254 0x804 CP936)
+    file(STRINGS "${project_file}" language_lines REGEX "^Language=")
+    set(code_page "")
+    if(language_lines MATCHES "^Language=(0x[0-9a-fA-F]+)")
+        string(TOLOWER "${CMAKE_MATCH_1}" language)
+        list(FIND code_pages "${language}" at)
+        if(at GREATER -1)
+            math(EXPR at "${at} + 1")
+            list(GET code_pages ${at} code_page)
+        endif()
+    endif()
+    set(${out_var} "${code_page}" PARENT_SCOPE)
+endfunction()

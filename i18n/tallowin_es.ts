@@ -796,7 +796,7 @@ Button that ends the program</extracomment>
     <message>
         <source>%1: %2 % right</source>
         <extracomment>%1 is a kind of sum, %2 a share of right answers in per cent</extracomment>
-        <translation>%1: %2 % bien</translation>
+        <translation>%1: %2 % buenas</translation>
     </message>
     <message>
         <source>%1: %2 seconds per answer</source>
@@ -805,7 +805,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Right answers per week</source>
-        <translation>Respuestas bien por semana</translation>
+        <translation>Respuestas buenas por semana</translation>
     </message>
     <message>
         <source>Seconds per answer per week</source>
@@ -859,6 +859,16 @@ Button that ends the program</extracomment>
     <message>
         <source>The record could not be cleared.</source>
         <translation>No se pudo borrar el registro.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -30,14 +30,14 @@
     </message>
     <message>
         <source>Please enter a valid time limit</source>
-        <translation>Écris un temps valable</translation>
+        <translation>Écris une durée valable pour le chrono</translation>
     </message>
     <message numerus="yes">
         <source>Time limit can be at least %n secs.</source>
         <extracomment>%n is the shortest time limit in seconds, 5</extracomment>
         <translation>
-            <numerusform>Le temps doit être d’au moins %n seconde.</numerusform>
-            <numerusform>Le temps doit être d’au moins %n secondes.</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n seconde.</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n secondes.</numerusform>
         </translation>
     </message>
 </context>
@@ -576,8 +576,8 @@ Button that ends the program</extracomment>
     <message numerus="yes">
         <source>Time limit should be at least %n seconds</source>
         <translation>
-            <numerusform>Le temps doit être d’au moins %n seconde</numerusform>
-            <numerusform>Le temps doit être d’au moins %n secondes</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n seconde</numerusform>
+            <numerusform>Le chrono doit être d’au moins %n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -859,6 +859,16 @@ Button that ends the program</extracomment>
     <message>
         <source>The record could not be cleared.</source>
         <translation>Le relevé n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -652,11 +652,11 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Addition table</source>
-        <translation>Tabella dell&apos;addizione</translation>
+        <translation>Tavola dell&apos;addizione</translation>
     </message>
     <message>
         <source>Multiplication table</source>
-        <translation>Tabellina</translation>
+        <translation>Tavola pitagorica</translation>
     </message>
     <message>
         <source>first number</source>
@@ -725,7 +725,7 @@ Button that ends the program</extracomment>
     <message>
         <source>Tables</source>
         <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
-        <translation>Tabelle</translation>
+        <translation>Tavole</translation>
     </message>
     <message>
         <source>Sum</source>
@@ -854,11 +854,21 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Are you sure? Every answer of every day will be gone.</source>
-        <translation>Sei sicuro? Tutte le risposte di tutti i giorni andranno perse.</translation>
+        <translation>Siete sicuri? Tutte le risposte di tutti i giorni andranno perse.</translation>
     </message>
     <message>
         <source>The record could not be cleared.</source>
         <translation>Non è stato possibile cancellare il registro.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

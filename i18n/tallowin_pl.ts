@@ -199,7 +199,7 @@
         <source>red mark over %n hidden digit(s)</source>
         <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
         <translation>
-            <numerusform>czerwony znak nad %n ukrytą cyfrą</numerusform>
+            <numerusform>czerwony znak nad ukrytą cyfrą</numerusform>
             <numerusform>czerwony znak nad %n ukrytymi cyframi</numerusform>
             <numerusform>czerwony znak nad %n ukrytymi cyframi</numerusform>
         </translation>
@@ -208,9 +208,9 @@
         <source>Choices for the %n hidden digit(s)</source>
         <extracomment>Spoken name of the answer choices; %n is how many digits they fill in (1 or 2). With one digit the count may be left out: &quot;Choices for the hidden digit&quot;</extracomment>
         <translation>
-            <numerusform>Wybór dla ukrytej cyfry</numerusform>
-            <numerusform>Wybór dla %n ukrytych cyfr</numerusform>
-            <numerusform>Wybór dla %n ukrytych cyfr</numerusform>
+            <numerusform>Odpowiedzi do wyboru dla ukrytej cyfry</numerusform>
+            <numerusform>Odpowiedzi do wyboru dla %n ukrytych cyfr</numerusform>
+            <numerusform>Odpowiedzi do wyboru dla %n ukrytych cyfr</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -294,7 +294,7 @@
     <message>
         <source>Time left :</source>
         <extracomment>Seconds left for this question; the seconds stand after it. Before the colon, your language&apos;s spacing (none in most languages, a no-break space in French)</extracomment>
-        <translation>Czas:</translation>
+        <translation>Zostało:</translation>
     </message>
     <message>
         <source>Help</source>
@@ -397,7 +397,7 @@
     <message>
         <source>Multiple choice</source>
         <extracomment>The answer is picked from four choices instead of typed</extracomment>
-        <translation>Wybierz odpowiedź</translation>
+        <translation>Odpowiedzi do wyboru</translation>
     </message>
     <message>
         <source>OK</source>
@@ -455,7 +455,7 @@
     <message>
         <source>Table</source>
         <extracomment>Spoken name of the grid of hidden numbers</extracomment>
-        <translation>Tabela</translation>
+        <translation>Tabliczka</translation>
     </message>
     <message>
         <source>Find: %1</source>
@@ -866,6 +866,16 @@ Button that ends the program</extracomment>
     <message>
         <source>The record could not be cleared.</source>
         <translation>Nie udało się wyczyścić dziennika ćwiczeń.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

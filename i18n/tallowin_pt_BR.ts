@@ -860,5 +860,15 @@ Button that ends the program</extracomment>
         <source>The record could not be cleared.</source>
         <translation>Não foi possível apagar o registro.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation>нет</translation>
+        <translation>ничего</translation>
     </message>
     <message>
         <source>line</source>
@@ -199,7 +199,7 @@
         <source>red mark over %n hidden digit(s)</source>
         <extracomment>Spoken name of the red mark; %n is how many digits it covers (1 or 2)</extracomment>
         <translation>
-            <numerusform>красная метка над %n скрытой цифрой</numerusform>
+            <numerusform>красная метка над скрытой цифрой</numerusform>
             <numerusform>красная метка над %n скрытыми цифрами</numerusform>
             <numerusform>красная метка над %n скрытыми цифрами</numerusform>
         </translation>
@@ -627,7 +627,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Play with same settings</source>
-        <translation>Играть ещё раз</translation>
+        <translation>Ещё раз</translation>
     </message>
     <message>
         <source>Play with new settings</source>
@@ -748,7 +748,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Missed</source>
-        <translation>Неверно</translation>
+        <translation>Ошибки</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -861,11 +861,21 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>Are you sure? Every answer of every day will be gone.</source>
-        <translation>Точно? Все ответы за все дни пропадут.</translation>
+        <translation>Вы уверены? Все ответы за все дни будут удалены.</translation>
     </message>
     <message>
         <source>The record could not be cleared.</source>
         <translation>Не удалось очистить журнал занятий.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -45,12 +45,12 @@
     <message>
         <source>  ? is : </source>
         <extracomment>Over the four answer choices: the hidden digit is ... Keep the &quot;?&quot;, the two spaces before it (they put it where the &quot;??&quot; of the two-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
-        <translation>  ? nedir: </translation>
+        <translation>  ? yerine: </translation>
     </message>
     <message>
         <source> ?? is : </source>
         <extracomment>Over the four answer choices: the two hidden digits are ... Keep the &quot;??&quot;, the space before it (it puts the &quot;??&quot; where the &quot;?&quot; of the one-digit caption stands) and the space at the end. The space before the colon is English only: write what your language puts before a colon (nothing; a no-break space in French).</extracomment>
-        <translation> ?? nedir: </translation>
+        <translation> ?? yerine: </translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     <message>
         <source>Multiple choice</source>
         <extracomment>The answer is picked from four choices instead of typed</extracomment>
-        <translation>Cevabı seç</translation>
+        <translation>Çoktan seçmeli</translation>
     </message>
     <message>
         <source>OK</source>
@@ -457,7 +457,7 @@
     <message>
         <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
         <extracomment>Home, End, Page Up and Page Down are keys on the keyboard</extracomment>
-        <translation>Bulunacak sayıyı tutan gizli bir kareye git: ok tuşları, Home, End, Page Up ve Page Down geçtikleri her gizli kareyi seçer</translation>
+        <translation>Bulunacak sayının bulunduğu gizli bir kareye git: ok tuşları, Home, End, Page Up ve Page Down geçtikleri her gizli kareyi seçer</translation>
     </message>
     <message>
         <source>Right: %1</source>
@@ -536,7 +536,7 @@ Button that ends the program</extracomment>
     </message>
     <message>
         <source>answering wrong cancels the last right answer</source>
-        <translation>yanlış cevap son doğru cevabı siler</translation>
+        <translation>yanlış cevap son doğru cevabı geri alır</translation>
     </message>
     <message>
         <source>set time limit (for each answer)</source>
@@ -852,6 +852,16 @@ Button that ends the program</extracomment>
     <message>
         <source>The record could not be cleared.</source>
         <translation>Alıştırma geçmişi temizlenemedi.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

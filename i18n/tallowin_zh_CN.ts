@@ -442,7 +442,7 @@
     <message>
         <source>Find</source>
         <extracomment>Above the number the player must find in the table</extracomment>
-        <translation>找</translation>
+        <translation>找出</translation>
     </message>
     <message>
         <source>Table</source>
@@ -452,7 +452,7 @@
     <message>
         <source>Find: %1</source>
         <extracomment>Spoken name of the number to find; %1 is the number</extracomment>
-        <translation>找：%1</translation>
+        <translation>找出：%1</translation>
     </message>
     <message>
         <source>Move to a hidden cell that holds the number to find: the arrow keys, Home, End, Page Up and Page Down choose each hidden cell they move onto</source>
@@ -467,7 +467,7 @@
     <message>
         <source>Wrong</source>
         <extracomment>Spoken after a wrong choice, besides the beep</extracomment>
-        <translation>答错</translation>
+        <translation>错了</translation>
     </message>
     <message>
         <source>Time is up</source>
@@ -718,7 +718,7 @@ Button that ends the program</extracomment>
     <message>
         <source>Tables</source>
         <extracomment>A tab: the table game&apos;s addition and multiplication tables</extracomment>
-        <translation>表格</translation>
+        <translation>加法表和乘法表</translation>
     </message>
     <message>
         <source>Sum</source>
@@ -748,12 +748,12 @@ Button that ends the program</extracomment>
     <message>
         <source>Export...</source>
         <extracomment>Saves the whole record as a CSV file</extracomment>
-        <translation>导出...</translation>
+        <translation>导出…</translation>
     </message>
     <message>
         <source>Clear the record...</source>
         <extracomment>Deletes the whole record; the program asks twice first</extracomment>
-        <translation>清除记录...</translation>
+        <translation>清除记录…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -852,6 +852,16 @@ Button that ends the program</extracomment>
     <message>
         <source>The record could not be cleared.</source>
         <translation>无法清除练习记录。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Spoken text of one bar with the parts its colours stand for: %1 is the bar&apos;s text (&quot;3 Dec: 10 answers&quot;), %2 its parts (&quot;Addition 6, Division 4&quot;)</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

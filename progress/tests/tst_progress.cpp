@@ -13,6 +13,7 @@
 #include "tablegame/windows/TableGrid.h"
 #include "tablegame/windows/TableWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDateTime>
@@ -156,6 +157,9 @@ private Q_SLOTS:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
     void weekOfPlayShowsTheMostMissedFact();
     void chartsFromAKnownRecord();
+    void daysLegend_data();
+    void daysLegend();
+    void legendWrapsInANarrowChart();
     void emptyRecord();
     void shownInEveryLanguage_data();
     void shownInEveryLanguage();
@@ -256,6 +260,108 @@ void TstProgress::chartsFromAKnownRecord()
     QCOMPARE(window.DayChart->accessibleDescription().count(QLatin1Char(';')), 1);
 }
 
+void TstProgress::daysLegend_data()
+{
+    QTest::addColumn<QList<int>>("kinds"); // the kinds practised, as the record numbers them
+    QTest::addColumn<QString>("spoken"); // the day's bar, after its date
+    QTest::newRow("all six") << QList<int> {0, 1, 2, 3, 4, 5}
+                             << ": 21 answers (Addition 1, Subtraction 2, Multiplication 3, Division 4, "
+                                "Addition table 5, Multiplication table 6)";
+    QTest::newRow("three") << QList<int> {1, 3, 5}
+                           << ": 12 answers (Subtraction 2, Division 4, Multiplication table 6)";
+}
+
+// The days tab stacks a colour a kind in each bar: its legend names the kinds practised
+// beside their colours, as the window shows it, and the bars' text for a screen reader
+// names the same kinds with their answers.
+void TstProgress::daysLegend()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(QString, spoken);
+    {
+        RecordMaker maker(file());
+        // Kind k answered k + 1 times, the drill's four kinds and the two tables.
+        for (int kind : std::as_const(kinds)) {
+            for (int i = 0; i <= kind; ++i) {
+                if (kind < 4)
+                    maker.drill(monday + i * 1000, kind, 1, 0, 0, 3);
+                else
+                    maker.choice(monday + i * 1000, kind - 4, 3, 4, 0, 2);
+            }
+        }
+    }
+    TestPlatform desktop;
+    ProgressWindow window(desktop, file());
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.Tabs->currentIndex(), 0);
+
+    const QImage shown = window.grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (BarChart *chart : {window.DayChart, window.WeekChart}) {
+        const QRect legend = chart->legendRect();
+        QVERIFY(!legend.isEmpty());
+        const QRect inWindow(chart->mapTo(&window, legend.topLeft()) * ratio, legend.size() * ratio);
+        QVERIFY(shown.rect().contains(inWindow));
+        std::array<int, KindCount> swatch {};
+        int text = 0;
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                for (int k = 0; k < KindCount; ++k)
+                    swatch[k] += pixel == kindColour(Kind(k)) ? 1 : 0;
+                text += pixel.lightness() < 90 ? 1 : 0;
+            }
+        }
+        // A whole swatch of 10 by 10 for each kind practised, none for the others.
+        for (int k = 0; k < KindCount; ++k) {
+            if (kinds.contains(k))
+                QVERIFY2(swatch[k] >= int(100 * ratio * ratio), qPrintable(QString::number(k)));
+            else
+                QCOMPARE(swatch[k], 0);
+        }
+        QVERIFY2(text > 40 * kinds.size() * ratio * ratio, "the kinds' names are not written in the legend");
+    }
+
+    // What a screen reader reads of the charts.
+    const QString day = QLocale().toString(QDate(2026, 11, 30), QLocale::ShortFormat);
+    QAccessibleInterface *dayChart = QAccessible::queryAccessibleInterface(window.DayChart);
+    QVERIFY(dayChart);
+    QCOMPARE(dayChart->text(QAccessible::Description), day + spoken);
+    QAccessibleInterface *weekChart = QAccessible::queryAccessibleInterface(window.WeekChart);
+    QVERIFY(weekChart);
+    QCOMPARE(weekChart->text(QAccessible::Description), QStringLiteral("week of ") + day + spoken);
+}
+
+// A legend too wide for its chart wraps onto more rows, every swatch inside the chart.
+void TstProgress::legendWrapsInANarrowChart()
+{
+    Legend legend;
+    BarChart::Bar bar;
+    for (int k = 0; k < KindCount; ++k) {
+        legend << std::make_pair(Kind(k), QStringLiteral("Kind of sum %1").arg(k));
+        bar.counts[k] = 1;
+    }
+    BarChart chart;
+    chart.setBars(QStringLiteral("Answers per day"), {bar}, legend, QString());
+    chart.resize(300, chart.sizeHint().height());
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QImage shown = chart.grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect area(chart.legendRect().topLeft() * ratio, chart.legendRect().size() * ratio);
+    QVERIFY(area.height() > 2 * chart.fontMetrics().height() * ratio); // more than one row
+    for (int k = 0; k < KindCount; ++k) {
+        int swatch = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                swatch += shown.pixelColor(x, y) == kindColour(Kind(k)) ? 1 : 0;
+        }
+        QVERIFY2(swatch >= int(100 * ratio * ratio), qPrintable(QString::number(k)));
+    }
+}
+
 // On a dark desktop the charts' texts take its light text colour on its dark face, and
 // the tables keep their own pale-to-dark scale, the hardest fact still the darkest.
 void TstProgress::readableOnADarkScheme()
@@ -327,6 +433,10 @@ void TstProgress::shownInEveryLanguage()
         qPrintable(window.Summary->text()));
     QVERIFY(window.windowTitle() != QStringLiteral("Tallowin progress"));
     QVERIFY(window.HardestList->topLevelItem(0)->text(1) != QStringLiteral("quotient, one digit"));
+    // The day's bar is read with its kind, Division, in the language.
+    const QString division = window.HardestList->topLevelItem(0)->text(0);
+    QVERIFY2(window.DayChart->accessibleDescription().contains(division),
+        qPrintable(window.DayChart->accessibleDescription()));
 }
 
 void TstProgress::emptyRecord()

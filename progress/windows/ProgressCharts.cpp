@@ -65,16 +65,42 @@ void drawScale(QPainter &painter, const QWidget *widget, const QRect &plot, doub
     }
 }
 
-void drawLegend(
-    QPainter &painter, const QWidget *widget, const QList<std::pair<Kind, QString>> &kinds, int top)
+// Where each entry of a legend begins, left to right, wrapped onto a new row where the
+// next would run past the widget's right edge.
+QList<QPoint> legendPlaces(const QWidget *widget, const Legend &legend)
 {
-    int x = axisRoom;
+    QList<QPoint> places;
     const QFontMetrics metrics = widget->fontMetrics();
-    for (const auto &[kind, name] : kinds) {
-        painter.fillRect(QRect(x, top + 5, 10, 10), kindColour(kind));
-        painter.setPen(widget->palette().color(QPalette::WindowText));
-        painter.drawText(QPoint(x + 14, top + 5 + metrics.ascent() - 2), name);
-        x += 14 + metrics.horizontalAdvance(name) + 12;
+    int x = axisRoom;
+    int y = 0;
+    for (const auto &[kind, name] : legend) {
+        const int advance = 14 + metrics.horizontalAdvance(name) + 12;
+        if (x > axisRoom && x + advance - 12 > widget->width() - margin) {
+            x = axisRoom;
+            y += legendRoom;
+        }
+        places << QPoint(x, y);
+        x += advance;
+    }
+    return places;
+}
+
+int legendHeight(const QWidget *widget, const Legend &legend)
+{
+    if (legend.isEmpty())
+        return 0;
+    return legendPlaces(widget, legend).constLast().y() + legendRoom;
+}
+
+void drawLegend(QPainter &painter, const QWidget *widget, const Legend &legend, int top)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QList<QPoint> places = legendPlaces(widget, legend);
+    painter.setPen(widget->palette().color(QPalette::WindowText));
+    for (int i = 0; i < legend.size(); ++i) {
+        const QPoint at = places.at(i) + QPoint(0, top);
+        painter.fillRect(QRect(at.x(), at.y() + 5, 10, 10), kindColour(legend.at(i).first));
+        painter.drawText(QPoint(at.x() + 14, at.y() + 5 + metrics.ascent() - 2), legend.at(i).second);
     }
 }
 
@@ -94,10 +120,12 @@ BarChart::BarChart(QWidget *parent) : QWidget(parent)
     setMinimumHeight(160);
 }
 
-void BarChart::setBars(const QString &title, const QList<Bar> &bars, const QString &description)
+void BarChart::setBars(
+    const QString &title, const QList<Bar> &bars, const Legend &legend, const QString &description)
 {
     m_title = title;
     m_bars = bars;
+    m_legend = legend;
     setAccessibleName(title);
     setAccessibleDescription(description);
     setToolTip(description.left(2000));
@@ -106,7 +134,15 @@ void BarChart::setBars(const QString &title, const QList<Bar> &bars, const QStri
 
 QSize BarChart::sizeHint() const
 {
-    return {640, 220};
+    return {640, 220 + legendHeight(this, m_legend)};
+}
+
+QRect BarChart::legendRect() const
+{
+    const int height = legendHeight(this, m_legend);
+    if (height == 0)
+        return {};
+    return {0, this->height() - margin - height - 1, width(), height};
 }
 
 void BarChart::paintEvent(QPaintEvent *)
@@ -115,7 +151,8 @@ void BarChart::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     drawTitle(painter, this, m_title);
     const QRect plot(axisRoom, titleHeight(this) + scaleRoom, width() - axisRoom - margin,
-        height() - titleHeight(this) - scaleRoom - labelRoom - margin);
+        height() - titleHeight(this) - scaleRoom - labelRoom - legendHeight(this, m_legend) - margin);
+    drawLegend(painter, this, m_legend, plot.bottom() + labelRoom);
     int top = 1;
     for (const Bar &bar : std::as_const(m_bars)) {
         int sum = 0;
@@ -176,8 +213,11 @@ void LineChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     drawTitle(painter, this, m_title);
+    Legend legend;
+    for (const Series &series : std::as_const(m_series))
+        legend << std::make_pair(series.kind, series.name);
     const QRect plot(axisRoom, titleHeight(this) + scaleRoom, width() - axisRoom - margin,
-        height() - titleHeight(this) - scaleRoom - labelRoom - legendRoom - margin);
+        height() - titleHeight(this) - scaleRoom - labelRoom - legendHeight(this, legend) - margin);
     drawScale(painter, this, plot, m_top, m_percent);
     const int weeks = int(m_weekLabels.size());
     if (weeks == 0)
@@ -191,7 +231,6 @@ void LineChart::paintEvent(QPaintEvent *)
     for (int week = 0; week < weeks; week += labelEvery)
         painter.drawText(QRectF(xOf(week) - 30, plot.bottom() + 2, 60, labelRoom),
             Qt::AlignHCenter | Qt::AlignTop, m_weekLabels.at(week));
-    QList<std::pair<Kind, QString>> legend;
     for (const Series &series : std::as_const(m_series)) {
         QPen pen(kindColour(series.kind), 2.5);
         painter.setPen(pen);
@@ -214,7 +253,6 @@ void LineChart::paintEvent(QPaintEvent *)
         }
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
-        legend << std::make_pair(series.kind, series.name);
     }
     drawLegend(painter, this, legend, plot.bottom() + labelRoom);
 }

@@ -16,8 +16,11 @@ namespace tallowin::progress {
 // The colour of each kind's bars and lines, alike on a light and a dark desktop.
 QColor kindColour(Kind kind);
 
-// Bars, one a day or a week, each stacked from the kinds practised. Its text equivalent,
-// for a screen reader, is its accessible description.
+// The kinds a chart draws, each named beside a swatch of its colour under the chart.
+using Legend = QList<std::pair<Kind, QString>>;
+
+// Bars, one a day or a week, each stacked from the kinds practised, with a legend of the
+// kinds' colours. Its text equivalent, for a screen reader, is its accessible description.
 class BarChart : public QWidget
 {
     Q_OBJECT
@@ -29,8 +32,11 @@ public:
     };
 
     explicit BarChart(QWidget *parent = nullptr);
-    void setBars(const QString &title, const QList<Bar> &bars, const QString &description);
+    void setBars(
+        const QString &title, const QList<Bar> &bars, const Legend &legend, const QString &description);
     QSize sizeHint() const override;
+    // Where the legend is painted; empty when there is none.
+    QRect legendRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,6 +44,7 @@ protected:
 private:
     QString m_title;
     QList<Bar> m_bars;
+    Legend m_legend;
 };
 
 // One line a kind over the weeks: the share of right answers, or the seconds per answer.

@@ -195,6 +195,30 @@ void ProgressWindow::showDays(const ProgressSummary &summary)
     const QLocale locale;
     //: Spoken text of one bar: %1 is a date, %2 a number of answers
     const QString barText = tr("%1: %2 answers");
+    //: Spoken text of one bar with the parts its colours stand for: %1 is the bar's text
+    //: ("3 Dec: 10 answers"), %2 its parts ("Addition 6, Division 4")
+    const QString barWithParts = tr("%1 (%2)");
+    //: Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers
+    const QString partText = tr("%1 %2");
+    // Each bar's text names the kinds its colours stand for, as the legend does on screen.
+    const auto spoken = [&](const QString &bar, const std::array<Tally, KindCount> &tallies) {
+        QStringList parts;
+        for (int k = 0; k < KindCount; ++k) {
+            if (tallies[k].answers > 0)
+                parts << partText.arg(kindName(k), locale.toString(tallies[k].answers));
+        }
+        return barWithParts.arg(bar.arg(total(tallies)), parts.join(QLatin1String(", ")));
+    };
+    // The legend names the kinds stacked in any of the bars, in the order they are stacked.
+    const auto legendOf = [](const QList<BarChart::Bar> &bars) {
+        Legend legend;
+        for (int k = 0; k < KindCount; ++k) {
+            if (std::any_of(
+                    bars.cbegin(), bars.cend(), [k](const BarChart::Bar &bar) { return bar.counts[k] > 0; }))
+                legend << std::make_pair(Kind(k), kindName(k));
+        }
+        return legend;
+    };
     QList<BarChart::Bar> dayBars;
     QStringList dayTexts;
     const QDate last = summary.lastDay.isValid() ? summary.lastDay : QDate();
@@ -207,9 +231,9 @@ void ProgressWindow::showDays(const ProgressSummary &summary)
             bar.counts[k] = tallies[k].answers;
         dayBars << bar;
         if (total(tallies) > 0)
-            dayTexts << barText.arg(locale.toString(date, QLocale::ShortFormat)).arg(total(tallies));
+            dayTexts << spoken(barText.arg(locale.toString(date, QLocale::ShortFormat)), tallies);
     }
-    DayChart->setBars(tr("Answers per day"), dayBars, dayTexts.join(QLatin1String("; ")));
+    DayChart->setBars(tr("Answers per day"), dayBars, legendOf(dayBars), dayTexts.join(QLatin1String("; ")));
 
     QList<BarChart::Bar> weekBars;
     QStringList weekTexts;
@@ -223,10 +247,11 @@ void ProgressWindow::showDays(const ProgressSummary &summary)
         weekBars << bar;
         if (total(tallies) > 0)
             //: %1 is the date a week begins on
-            weekTexts << barText.arg(tr("week of %1").arg(locale.toString(monday, QLocale::ShortFormat)))
-                             .arg(total(tallies));
+            weekTexts << spoken(
+                barText.arg(tr("week of %1").arg(locale.toString(monday, QLocale::ShortFormat))), tallies);
     }
-    WeekChart->setBars(tr("Answers per week"), weekBars, weekTexts.join(QLatin1String("; ")));
+    WeekChart->setBars(
+        tr("Answers per week"), weekBars, legendOf(weekBars), weekTexts.join(QLatin1String("; ")));
 }
 
 void ProgressWindow::showTrends(const ProgressSummary &summary)
