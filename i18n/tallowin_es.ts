@@ -243,6 +243,19 @@
     </message>
 </context>
 <context>
+    <name>tallowin::PlayerChooser</name>
+    <message>
+        <source>Who is playing?</source>
+        <extracomment>Title and question of the small window that opens each game when the account has players</extracomment>
+        <translation>¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>Set by the administrator</source>
+        <extracomment>Tooltip and screen reader description of a setting a school or parent fixed</extracomment>
+        <translation>Fijado por el administrador</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::drill::QuestionArea</name>
     <message>
         <source>Question</source>
@@ -633,6 +646,79 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::PlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <extracomment>Title of the window where a grown-up names the children who share the account</extracomment>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Children who share this account each choose their name when a game starts, and keep their own settings and record.</source>
+        <extracomment>Explains the Players window</extracomment>
+        <translation>Los niños que comparten esta cuenta eligen su nombre al empezar un juego y conservan sus propios ajustes y su propio registro.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label of the box where a player&apos;s name is typed</extracomment>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Adds a player with the name typed</extracomment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Gives the chosen player the name typed</extracomment>
+        <translation>Cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <extracomment>Removes the chosen player; the program asks first</extracomment>
+        <translation>Quitar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Escribe el nombre del jugador.</translation>
+    </message>
+    <message>
+        <source>A name can be at most %1 characters long.</source>
+        <extracomment>%1 is the longest a name may be, in characters</extracomment>
+        <translation>Un nombre puede tener como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>A name can only be one line of text.</source>
+        <translation>Un nombre solo puede ser una línea de texto.</translation>
+    </message>
+    <message>
+        <source>There is already a player called %1.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Ya hay un jugador llamado %1.</translation>
+    </message>
+    <message>
+        <source>The players could not be saved.</source>
+        <translation>No se pudieron guardar los jugadores.</translation>
+    </message>
+    <message>
+        <source>Please choose a player in the list first.</source>
+        <translation>Elige primero un jugador de la lista.</translation>
+    </message>
+    <message>
+        <source>Remove the player %1? Their settings are deleted; their record of practice is kept.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>¿Quitar al jugador %1? Se borrarán sus ajustes; su registro de práctica se conserva.</translation>
+    </message>
+    <message>
+        <source>Delete the record of practice of %1 as well? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>¿Borrar también el registro de práctica de %1? No se podrá recuperar.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::ProgressWindow</name>
     <message>
         <source>Addition</source>
@@ -869,6 +955,26 @@ Button that ends the program</extracomment>
         <source>%1 %2</source>
         <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <extracomment>Label of the list at the top that chooses whose practice is shown</extracomment>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <extracomment>Opens the window where a grown-up names the children who share the account</extracomment>
+        <translation>Jugadores...</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <extracomment>The first entry of the player list: the practice of every player together</extracomment>
+        <translation>Todos los jugadores</translation>
+    </message>
+    <message>
+        <source>Clear the record of practice of %1? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>¿Borrar el registro de práctica de %1? No se podrá recuperar.</translation>
     </message>
 </context>
 </TS>

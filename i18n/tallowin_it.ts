@@ -243,6 +243,19 @@
     </message>
 </context>
 <context>
+    <name>tallowin::PlayerChooser</name>
+    <message>
+        <source>Who is playing?</source>
+        <extracomment>Title and question of the small window that opens each game when the account has players</extracomment>
+        <translation>Chi gioca?</translation>
+    </message>
+    <message>
+        <source>Set by the administrator</source>
+        <extracomment>Tooltip and screen reader description of a setting a school or parent fixed</extracomment>
+        <translation>Impostato dall’amministratore</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::drill::QuestionArea</name>
     <message>
         <source>Question</source>
@@ -633,6 +646,79 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::PlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <extracomment>Title of the window where a grown-up names the children who share the account</extracomment>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>Children who share this account each choose their name when a game starts, and keep their own settings and record.</source>
+        <extracomment>Explains the Players window</extracomment>
+        <translation>I bambini che condividono questo account scelgono il proprio nome all’avvio di un gioco e conservano impostazioni e registro propri.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label of the box where a player&apos;s name is typed</extracomment>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Adds a player with the name typed</extracomment>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Gives the chosen player the name typed</extracomment>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <extracomment>Removes the chosen player; the program asks first</extracomment>
+        <translation>Rimuovi...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Scrivi il nome del giocatore.</translation>
+    </message>
+    <message>
+        <source>A name can be at most %1 characters long.</source>
+        <extracomment>%1 is the longest a name may be, in characters</extracomment>
+        <translation>Un nome può avere al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>A name can only be one line of text.</source>
+        <translation>Un nome può essere solo una riga di testo.</translation>
+    </message>
+    <message>
+        <source>There is already a player called %1.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>C’è già un giocatore che si chiama %1.</translation>
+    </message>
+    <message>
+        <source>The players could not be saved.</source>
+        <translation>Non è stato possibile salvare i giocatori.</translation>
+    </message>
+    <message>
+        <source>Please choose a player in the list first.</source>
+        <translation>Scegli prima un giocatore nell’elenco.</translation>
+    </message>
+    <message>
+        <source>Remove the player %1? Their settings are deleted; their record of practice is kept.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Rimuovere il giocatore %1? Le sue impostazioni vengono cancellate; il suo registro degli esercizi resta.</translation>
+    </message>
+    <message>
+        <source>Delete the record of practice of %1 as well? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Cancellare anche il registro degli esercizi di %1? Non si potrà recuperare.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::ProgressWindow</name>
     <message>
         <source>Addition</source>
@@ -869,6 +955,26 @@ Button that ends the program</extracomment>
         <source>%1 %2</source>
         <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <extracomment>Label of the list at the top that chooses whose practice is shown</extracomment>
+        <translation>Giocatore:</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <extracomment>Opens the window where a grown-up names the children who share the account</extracomment>
+        <translation>Giocatori...</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <extracomment>The first entry of the player list: the practice of every player together</extracomment>
+        <translation>Tutti i giocatori</translation>
+    </message>
+    <message>
+        <source>Clear the record of practice of %1? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Cancellare il registro degli esercizi di %1? Non si potrà recuperare.</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,19 @@
     </message>
 </context>
 <context>
+    <name>tallowin::PlayerChooser</name>
+    <message>
+        <source>Who is playing?</source>
+        <extracomment>Title and question of the small window that opens each game when the account has players</extracomment>
+        <translation>Kto gra?</translation>
+    </message>
+    <message>
+        <source>Set by the administrator</source>
+        <extracomment>Tooltip and screen reader description of a setting a school or parent fixed</extracomment>
+        <translation>Ustawione przez administratora</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::drill::QuestionArea</name>
     <message>
         <source>Question</source>
@@ -640,6 +653,79 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::PlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <extracomment>Title of the window where a grown-up names the children who share the account</extracomment>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>Children who share this account each choose their name when a game starts, and keep their own settings and record.</source>
+        <extracomment>Explains the Players window</extracomment>
+        <translation>Dzieci korzystające z tego konta wybierają swoje imię na początku gry i mają własne ustawienia oraz własny dziennik ćwiczeń.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label of the box where a player&apos;s name is typed</extracomment>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Adds a player with the name typed</extracomment>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Gives the chosen player the name typed</extracomment>
+        <translation>Zmień imię</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <extracomment>Removes the chosen player; the program asks first</extracomment>
+        <translation>Usuń...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Wpisz imię gracza.</translation>
+    </message>
+    <message>
+        <source>A name can be at most %1 characters long.</source>
+        <extracomment>%1 is the longest a name may be, in characters</extracomment>
+        <translation>Imię może mieć najwyżej %1 znaków.</translation>
+    </message>
+    <message>
+        <source>A name can only be one line of text.</source>
+        <translation>Imię może być tylko jednym wierszem tekstu.</translation>
+    </message>
+    <message>
+        <source>There is already a player called %1.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Jest już gracz o imieniu %1.</translation>
+    </message>
+    <message>
+        <source>The players could not be saved.</source>
+        <translation>Nie udało się zapisać graczy.</translation>
+    </message>
+    <message>
+        <source>Please choose a player in the list first.</source>
+        <translation>Najpierw wybierz gracza z listy.</translation>
+    </message>
+    <message>
+        <source>Remove the player %1? Their settings are deleted; their record of practice is kept.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Usunąć gracza %1? Jego ustawienia zostaną usunięte; jego dziennik ćwiczeń zostanie zachowany.</translation>
+    </message>
+    <message>
+        <source>Delete the record of practice of %1 as well? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Usunąć też dziennik ćwiczeń gracza %1? Nie da się go przywrócić.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::ProgressWindow</name>
     <message>
         <source>Addition</source>
@@ -876,6 +962,26 @@ Button that ends the program</extracomment>
         <source>%1 %2</source>
         <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <extracomment>Label of the list at the top that chooses whose practice is shown</extracomment>
+        <translation>Gracz:</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <extracomment>Opens the window where a grown-up names the children who share the account</extracomment>
+        <translation>Gracze...</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <extracomment>The first entry of the player list: the practice of every player together</extracomment>
+        <translation>Wszyscy gracze</translation>
+    </message>
+    <message>
+        <source>Clear the record of practice of %1? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Wyczyścić dziennik ćwiczeń gracza %1? Nie da się go przywrócić.</translation>
     </message>
 </context>
 </TS>

@@ -243,6 +243,19 @@
     </message>
 </context>
 <context>
+    <name>tallowin::PlayerChooser</name>
+    <message>
+        <source>Who is playing?</source>
+        <extracomment>Title and question of the small window that opens each game when the account has players</extracomment>
+        <translation>Quem está jogando?</translation>
+    </message>
+    <message>
+        <source>Set by the administrator</source>
+        <extracomment>Tooltip and screen reader description of a setting a school or parent fixed</extracomment>
+        <translation>Definido pelo administrador</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::drill::QuestionArea</name>
     <message>
         <source>Question</source>
@@ -633,6 +646,79 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::PlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <extracomment>Title of the window where a grown-up names the children who share the account</extracomment>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>Children who share this account each choose their name when a game starts, and keep their own settings and record.</source>
+        <extracomment>Explains the Players window</extracomment>
+        <translation>As crianças que compartilham esta conta escolhem seu nome quando um jogo começa e mantêm suas próprias configurações e seu próprio registro.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label of the box where a player&apos;s name is typed</extracomment>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Adds a player with the name typed</extracomment>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Gives the chosen player the name typed</extracomment>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <extracomment>Removes the chosen player; the program asks first</extracomment>
+        <translation>Remover...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Digite o nome do jogador.</translation>
+    </message>
+    <message>
+        <source>A name can be at most %1 characters long.</source>
+        <extracomment>%1 is the longest a name may be, in characters</extracomment>
+        <translation>Um nome pode ter no máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>A name can only be one line of text.</source>
+        <translation>Um nome só pode ser uma linha de texto.</translation>
+    </message>
+    <message>
+        <source>There is already a player called %1.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Já existe um jogador chamado %1.</translation>
+    </message>
+    <message>
+        <source>The players could not be saved.</source>
+        <translation>Não foi possível salvar os jogadores.</translation>
+    </message>
+    <message>
+        <source>Please choose a player in the list first.</source>
+        <translation>Escolha primeiro um jogador na lista.</translation>
+    </message>
+    <message>
+        <source>Remove the player %1? Their settings are deleted; their record of practice is kept.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Remover o jogador %1? As configurações dele serão apagadas; o registro de prática será mantido.</translation>
+    </message>
+    <message>
+        <source>Delete the record of practice of %1 as well? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Apagar também o registro de prática de %1? Ele não poderá ser recuperado.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::ProgressWindow</name>
     <message>
         <source>Addition</source>
@@ -869,6 +955,26 @@ Button that ends the program</extracomment>
         <source>%1 %2</source>
         <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <extracomment>Label of the list at the top that chooses whose practice is shown</extracomment>
+        <translation>Jogador:</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <extracomment>Opens the window where a grown-up names the children who share the account</extracomment>
+        <translation>Jogadores...</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <extracomment>The first entry of the player list: the practice of every player together</extracomment>
+        <translation>Todos os jogadores</translation>
+    </message>
+    <message>
+        <source>Clear the record of practice of %1? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Apagar o registro de prática de %1? Ele não poderá ser recuperado.</translation>
     </message>
 </context>
 </TS>

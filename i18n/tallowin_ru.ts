@@ -247,6 +247,19 @@
     </message>
 </context>
 <context>
+    <name>tallowin::PlayerChooser</name>
+    <message>
+        <source>Who is playing?</source>
+        <extracomment>Title and question of the small window that opens each game when the account has players</extracomment>
+        <translation>Кто играет?</translation>
+    </message>
+    <message>
+        <source>Set by the administrator</source>
+        <extracomment>Tooltip and screen reader description of a setting a school or parent fixed</extracomment>
+        <translation>Установлено администратором</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::drill::QuestionArea</name>
     <message>
         <source>Question</source>
@@ -640,6 +653,79 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::PlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <extracomment>Title of the window where a grown-up names the children who share the account</extracomment>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>Children who share this account each choose their name when a game starts, and keep their own settings and record.</source>
+        <extracomment>Explains the Players window</extracomment>
+        <translation>Дети, которые пользуются этой учётной записью, выбирают своё имя при запуске игры, и у каждого остаются свои настройки и свой журнал занятий.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label of the box where a player&apos;s name is typed</extracomment>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Adds a player with the name typed</extracomment>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Gives the chosen player the name typed</extracomment>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <extracomment>Removes the chosen player; the program asks first</extracomment>
+        <translation>Удалить...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Введите имя игрока.</translation>
+    </message>
+    <message>
+        <source>A name can be at most %1 characters long.</source>
+        <extracomment>%1 is the longest a name may be, in characters</extracomment>
+        <translation>Имя может быть не длиннее %1 знаков.</translation>
+    </message>
+    <message>
+        <source>A name can only be one line of text.</source>
+        <translation>Имя может быть только одной строкой текста.</translation>
+    </message>
+    <message>
+        <source>There is already a player called %1.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Игрок с именем %1 уже есть.</translation>
+    </message>
+    <message>
+        <source>The players could not be saved.</source>
+        <translation>Не удалось сохранить игроков.</translation>
+    </message>
+    <message>
+        <source>Please choose a player in the list first.</source>
+        <translation>Сначала выберите игрока в списке.</translation>
+    </message>
+    <message>
+        <source>Remove the player %1? Their settings are deleted; their record of practice is kept.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Удалить игрока %1? Его настройки будут удалены, а журнал занятий сохранится.</translation>
+    </message>
+    <message>
+        <source>Delete the record of practice of %1 as well? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Удалить также журнал занятий игрока %1? Вернуть его будет нельзя.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::ProgressWindow</name>
     <message>
         <source>Addition</source>
@@ -876,6 +962,26 @@ Button that ends the program</extracomment>
         <source>%1 %2</source>
         <extracomment>Spoken text of one part of a bar: %1 is a kind of sum, %2 its number of answers</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <extracomment>Label of the list at the top that chooses whose practice is shown</extracomment>
+        <translation>Игрок:</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <extracomment>Opens the window where a grown-up names the children who share the account</extracomment>
+        <translation>Игроки...</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <extracomment>The first entry of the player list: the practice of every player together</extracomment>
+        <translation>Все игроки</translation>
+    </message>
+    <message>
+        <source>Clear the record of practice of %1? It cannot be brought back.</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation>Очистить журнал занятий игрока %1? Вернуть его будет нельзя.</translation>
     </message>
 </context>
 </TS>

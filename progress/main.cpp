@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     translations.useLanguageOf(QLocale::system().uiLanguages());
     tallowin::QtPlatform platform(
         QCoreApplication::translate("tallowin::progress::ProgressWindow", "Tallowin progress"));
-    tallowin::progress::ProgressWindow window(platform, tallowin::PracticeDatabase::standardFile());
+    tallowin::progress::ProgressWindow window(
+        platform, tallowin::PracticeDatabase::standardFile(), tallowin::SettingsPaths::standard());
     window.show();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "common/core/Translations.h"
 #include "common/record/PracticeDatabase.h"
 #include "common/widgets/AppStyle.h"
+#include "common/widgets/PlayerChooser.h"
 #include "common/widgets/QtPlatform.h"
 #include "tablegame/windows/GameProgram.h"
 
@@ -27,10 +28,18 @@ int main(int argc, char *argv[])
     tallowin::QtPlatform platform(QStringLiteral("Tallowin game"));
     platform.prepareBell();
     tallowin::Random random;
-    const tallowin::SettingsPaths settingsPaths = tallowin::SettingsPaths::standard();
+    // On an account with players, the child says who is playing first; closing that
+    // window ends the program, as closing the settings window would.
+    const std::optional<tallowin::Player> player
+        = tallowin::choosePlayer(platform, tallowin::SettingsPaths::standard());
+    if (!player)
+        return 0;
+    const tallowin::SettingsPaths settingsPaths
+        = tallowin::Players(tallowin::SettingsPaths::standard()).pathsFor(*player);
     // Opened once the first window is on the screen: start-up does not wait for the file,
     // and the first choice does not wait for it either.
     tallowin::PracticeDatabase record(tallowin::PracticeDatabase::standardFile(), settingsPaths);
+    record.setPlayer(player->name);
     record.openAfterFirstPaint();
     tallowin::ProgramContext context {platform, random, settingsPaths, &record};
     tallowin::game::GameProgram program(context);

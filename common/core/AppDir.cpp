@@ -17,4 +17,10 @@ QString readAppDir(SettingsKey &key, const Platform &platform)
     return path ? *path : platform.currentFolder();
 }
 
+QString readAppDir(const SettingsPaths &paths, const Platform &platform)
+{
+    SettingsKey key(paths);
+    return readAppDir(key, platform);
+}
+
 } // namespace tallowin

@@ -66,6 +66,14 @@ public:
     virtual void addDrillAnswer(const DrillAnswer &answer) = 0;
     virtual void addTableChoice(const TableChoice &choice) = 0;
     virtual void addTableGameEnd(const TableGameEnd &end) = 0;
+
+    // The player whose practice is recorded from now on, a label kept with every record;
+    // empty on an account without players. Set once, before the first record.
+    void setPlayer(const QString &name) { m_player = name; }
+    const QString &player() const { return m_player; }
+
+private:
+    QString m_player;
 };
 
 } // namespace tallowin

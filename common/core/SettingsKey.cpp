@@ -146,7 +146,17 @@ QString SettingsKey::keyPath()
     return QStringLiteral("\\Software\\Zorvane\\Tallowin");
 }
 
+QString SettingsKey::userKeyPath(const SettingsPaths &paths)
+{
+    return paths.userKey.isEmpty() ? keyPath() : keyPath() + QLatin1Char('\\') + paths.userKey;
+}
+
 bool SettingsKey::openReadOnly(SettingsRoot root)
+{
+    return openKeyReadOnly(root, root == SettingsRoot::CurrentUser ? userKeyPath(m_paths) : keyPath());
+}
+
+bool SettingsKey::openKeyReadOnly(SettingsRoot root, const QString &path)
 {
     close();
     const QString file = root == SettingsRoot::CurrentUser ? m_paths.userFile : m_paths.existingMachineFile();
@@ -162,11 +172,18 @@ bool SettingsKey::openReadOnly(SettingsRoot root)
     // Damaged lines are skipped: whatever can be read is kept, and the rest keeps its
     // default. A save keeps a backup of a damaged file before replacing it.
     RegFile::Map values = RegFile::parse(*content).values;
-    const QString section = rootName(root) + keyPath();
+    const QString section = rootName(root) + path;
     const QString prefix = RegFile::mapKey(section, QString());
-    // The map is sorted: the key's first value, if it has one, comes first from the prefix on.
-    const auto first = values.lowerBound(prefix);
-    if (first == values.end() || !first.key().startsWith(prefix))
+    // The map is sorted: the key's values, and those of the keys below it, come from the
+    // prefix on. The key exists when it holds a value of its own (a name without '/').
+    bool exists = false;
+    for (auto it = values.lowerBound(prefix); it != values.end() && it.key().startsWith(prefix); ++it) {
+        if (it.key().indexOf(QLatin1Char('/'), prefix.size()) < 0) {
+            exists = true;
+            break;
+        }
+    }
+    if (!exists)
         return false;
     m_values = std::move(values);
     m_section = section;
@@ -177,22 +194,29 @@ bool SettingsKey::openReadOnly(SettingsRoot root)
 
 bool SettingsKey::openForWrite()
 {
+    return openKeyForWrite(userKeyPath(m_paths));
+}
+
+bool SettingsKey::openKeyForWrite(const QString &path)
+{
     close();
     if (m_paths.userFile.isEmpty() || QFileInfo(m_paths.userFile).isDir())
         return false;
-    m_section = rootName(SettingsRoot::CurrentUser) + keyPath();
+    m_section = rootName(SettingsRoot::CurrentUser) + path;
     m_writable = true;
     m_pending.clear();
+    m_removeKey = false;
     m_error.clear();
     return true;
 }
 
 bool SettingsKey::close()
 {
-    const bool ok = !m_writable || m_pending.isEmpty() || writePending();
+    const bool ok = !m_writable || (m_pending.isEmpty() && !m_removeKey) || writePending();
     m_values.reset();
     m_writable = false;
     m_pending.clear();
+    m_removeKey = false;
     return ok;
 }
 
@@ -225,8 +249,23 @@ bool SettingsKey::writePending() const
     } else if (stored.unreadableLines > 0) {
         backUp(content);
     }
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-        stored.values.insert(it.key(), it.value());
+    if (m_removeKey) {
+        const QString prefix = RegFile::mapKey(m_section, QString());
+        // Only the key's own values: the escaped value names hold no '/', a sub key's do.
+        for (auto it = stored.values.lowerBound(prefix);
+            it != stored.values.end() && it.key().startsWith(prefix);) {
+            if (it.key().indexOf(QLatin1Char('/'), prefix.size()) < 0)
+                it = stored.values.erase(it);
+            else
+                ++it;
+        }
+    }
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (it.value().isValid())
+            stored.values.insert(it.key(), it.value());
+        else
+            stored.values.remove(it.key());
+    }
 
     QSaveFile file(m_paths.userFile);
     if (!file.open(QIODevice::WriteOnly))
@@ -246,6 +285,21 @@ std::optional<QVariant> SettingsKey::rawValue(const QString &name) const
     if (found == m_values->cend())
         return std::nullopt;
     return *found;
+}
+
+QStringList SettingsKey::valueNames() const
+{
+    QStringList names;
+    if (!m_values)
+        return names;
+    const QString prefix = RegFile::mapKey(m_section, QString());
+    for (auto it = m_values->lowerBound(prefix); it != m_values->end() && it.key().startsWith(prefix); ++it) {
+        const QString name = it.key().mid(prefix.size());
+        // A name with '/' belongs to a key below this one; the escapes are percent signs.
+        if (!name.contains(QLatin1Char('/')))
+            names << QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
+    }
+    return names;
 }
 
 bool SettingsKey::valueExists(const QString &name) const
@@ -334,6 +388,20 @@ void SettingsKey::writeBinary(const QString &name, const QByteArray &data)
 {
     if (m_writable)
         m_pending.insert(RegFile::mapKey(m_section, name), QVariant(data));
+}
+
+void SettingsKey::removeValue(const QString &name)
+{
+    if (m_writable)
+        m_pending.insert(RegFile::mapKey(m_section, name), QVariant());
+}
+
+void SettingsKey::removeKey()
+{
+    if (!m_writable)
+        return;
+    m_pending.clear();
+    m_removeKey = true;
 }
 
 bool SettingsKey::setAside() const

@@ -62,20 +62,45 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS drill_answers (at INTEGER NOT NULL, day INTEGER NOT NULL,"
     " kind INTEGER NOT NULL, numbers TEXT NOT NULL, hidden_number INTEGER NOT NULL,"
     " hidden_position INTEGER NOT NULL, hidden_count INTEGER NOT NULL, choices INTEGER NOT NULL,"
-    " answer TEXT NOT NULL, given TEXT NOT NULL, outcome INTEGER NOT NULL, seconds REAL NOT NULL)",
+    " answer TEXT NOT NULL, given TEXT NOT NULL, outcome INTEGER NOT NULL, seconds REAL NOT NULL,"
+    " player TEXT NOT NULL DEFAULT '')",
     // The progress program's sums over recent days read these indexes alone, never the table.
     "CREATE INDEX IF NOT EXISTS drill_answers_by_day"
     " ON drill_answers (day, kind, hidden_number, hidden_position, outcome, seconds)",
     "CREATE TABLE IF NOT EXISTS table_choices (at INTEGER NOT NULL, day INTEGER NOT NULL,"
     " game_started INTEGER NOT NULL, operation INTEGER NOT NULL, target INTEGER NOT NULL,"
     " top_number INTEGER NOT NULL, left_number INTEGER NOT NULL, outcome INTEGER NOT NULL,"
-    " seconds REAL NOT NULL)",
+    " seconds REAL NOT NULL, player TEXT NOT NULL DEFAULT '')",
     "CREATE INDEX IF NOT EXISTS table_choices_by_day"
     " ON table_choices (day, operation, top_number, left_number, outcome, seconds)",
     "CREATE TABLE IF NOT EXISTS table_games (at INTEGER NOT NULL, day INTEGER NOT NULL,"
     " started INTEGER NOT NULL, operation INTEGER NOT NULL, tops TEXT NOT NULL, lefts TEXT NOT NULL,"
-    " won INTEGER NOT NULL, seconds REAL NOT NULL)",
+    " won INTEGER NOT NULL, seconds REAL NOT NULL, player TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS drill_answers_by_player"
+    " ON drill_answers (player, day, kind, hidden_number, hidden_position, outcome, seconds)",
+    "CREATE INDEX IF NOT EXISTS table_choices_by_player"
+    " ON table_choices (player, day, operation, top_number, left_number, outcome, seconds)",
 };
+
+// From the first release's record to one whose rows name their player: every row kept,
+// each of the account itself (no player), and the indexes that sum one player's days.
+const char *const toVersion2[] = {
+    "ALTER TABLE drill_answers ADD COLUMN player TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE table_choices ADD COLUMN player TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE table_games ADD COLUMN player TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX IF NOT EXISTS drill_answers_by_player"
+    " ON drill_answers (player, day, kind, hidden_number, hidden_position, outcome, seconds)",
+    "CREATE INDEX IF NOT EXISTS table_choices_by_player"
+    " ON table_choices (player, day, operation, top_number, left_number, outcome, seconds)",
+    "UPDATE schema_version SET version = 2",
+};
+
+// The player a row is of: a name, or '' for the account itself (a null text would be
+// stored as NULL, which the column does not take).
+QString playerLabel(const QString &player)
+{
+    return player.isNull() ? QStringLiteral("") : player;
+}
 
 enum class OpenResult { Ready, Damaged, Busy, Unusable };
 
@@ -86,6 +111,35 @@ OpenResult failure(const QSqlError &error)
     if (isDamage(error))
         return OpenResult::Damaged;
     return isBusy(error) ? OpenResult::Busy : OpenResult::Unusable;
+}
+
+OpenResult migrate(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    // One write at a time: the other program may be migrating the same file, and then
+    // this one finds it done once the lock is its own.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Unusable;
+    if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
+        const bool busy = isBusy(query.lastError());
+        query.exec(QStringLiteral("ROLLBACK"));
+        return busy ? OpenResult::Busy : OpenResult::Unusable;
+    }
+    if (query.value(0).toInt() == 1) {
+        for (const char *statement : toVersion2) {
+            if (!query.exec(QLatin1String(statement))) {
+                const bool busy = isBusy(query.lastError());
+                query.exec(QStringLiteral("ROLLBACK"));
+                return busy ? OpenResult::Busy : OpenResult::Unusable;
+            }
+        }
+    }
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        const bool busy = isBusy(query.lastError());
+        query.exec(QStringLiteral("ROLLBACK"));
+        return busy ? OpenResult::Busy : OpenResult::Unusable;
+    }
+    return OpenResult::Ready;
 }
 
 OpenResult makeReady(QSqlDatabase &db)
@@ -138,9 +192,18 @@ OpenResult makeReady(QSqlDatabase &db)
     }
     if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
         return failure(query.lastError());
-    // A later release's record is left as it is; the first release has nothing to migrate.
+    if (query.value(0).isNull())
+        return OpenResult::Damaged;
+    if (query.value(0).toInt() == 1) {
+        const OpenResult migrated = migrate(db);
+        if (migrated != OpenResult::Ready)
+            return migrated;
+        if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
+            return failure(query.lastError());
+    }
+    // A later release's record is left as it is.
     if (query.value(0).toInt() != PracticeDatabase::SchemaVersion)
-        return query.value(0).isNull() ? OpenResult::Damaged : OpenResult::Unusable;
+        return OpenResult::Unusable;
     return OpenResult::Ready;
 }
 
@@ -332,14 +395,14 @@ bool PracticeDatabase::ready()
     m_gameInsert = std::make_unique<QSqlQuery>(m_db);
     const bool prepared = m_drillInsert->prepare(QStringLiteral(
                               "INSERT INTO drill_answers (at, day, kind, numbers, hidden_number,"
-                              " hidden_position, hidden_count, choices, answer, given, outcome, seconds)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                              " hidden_position, hidden_count, choices, answer, given, outcome, seconds,"
+                              " player) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         && m_choiceInsert->prepare(
             QStringLiteral("INSERT INTO table_choices (at, day, game_started, operation, target, top_number,"
-                           " left_number, outcome, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                           " left_number, outcome, seconds, player) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         && m_gameInsert->prepare(
-            QStringLiteral("INSERT INTO table_games (at, day, started, operation, tops, lefts, won, seconds)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+            QStringLiteral("INSERT INTO table_games (at, day, started, operation, tops, lefts, won, seconds,"
+                           " player) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     if (!prepared) {
         closeConnection();
         m_state = State::Off;
@@ -393,6 +456,7 @@ bool PracticeDatabase::write(const Entry &entry, QSqlError &error)
         query->bindValue(9, answer->given);
         query->bindValue(10, int(answer->outcome));
         query->bindValue(11, answer->seconds);
+        query->bindValue(12, playerLabel(player()));
     } else if (const auto *choice = std::get_if<TableChoice>(&entry)) {
         query = m_choiceInsert.get();
         query->bindValue(0, choice->msecsSinceEpoch);
@@ -404,6 +468,7 @@ bool PracticeDatabase::write(const Entry &entry, QSqlError &error)
         query->bindValue(6, choice->left);
         query->bindValue(7, int(choice->outcome));
         query->bindValue(8, choice->seconds);
+        query->bindValue(9, playerLabel(player()));
     } else {
         const auto &end = std::get<TableGameEnd>(entry);
         query = m_gameInsert.get();
@@ -415,6 +480,7 @@ bool PracticeDatabase::write(const Entry &entry, QSqlError &error)
         query->bindValue(5, joined(end.lefts));
         query->bindValue(6, end.won ? 1 : 0);
         query->bindValue(7, double(end.msecsSinceEpoch - end.startedMsecs) / 1000.0);
+        query->bindValue(8, playerLabel(player()));
     }
     if (query->exec())
         return true;

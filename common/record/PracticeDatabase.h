@@ -28,7 +28,9 @@ namespace tallowin {
 class PracticeDatabase final : public PracticeRecord
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    // 2: every row names its player ('' for an account without players); a record of 1
+    // is brought to 2 when it is opened, keeping every row.
+    static constexpr int SchemaVersion = 2;
     // A machine-wide value of 0 under this name switches recording off for every user.
     static constexpr const char *SwitchValue = "Recording";
     // How many records wait in memory while the file is locked or full.

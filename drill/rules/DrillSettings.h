@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -24,6 +25,8 @@ struct DrillSettings
     qint32 TimeLimit = 30; // seconds per question; kept while the time limit is off
 
     QString AppDir; // the install folder, where the help file lies
+    // The stored names of the settings the administrator locked: shown, never changed.
+    QStringList Locked = {};
 
     // Puts the six settings back to their first-run values; AppDir is left alone.
     void setDefaults();

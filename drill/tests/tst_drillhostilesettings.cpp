@@ -63,15 +63,8 @@ class TstDrillHostileSettings : public QObject
 private Q_SLOTS:
     void storedValue_data();
     void storedValue();
-    void damagedFile_data();
-    void damagedFile();
-    void unusablePlace_data();
-    void unusablePlace();
-    void linkedFile_data();
-    void linkedFile();
-    void failedWriteKeepsTheOldFile();
-    void otherProgramBetweenLoadAndSave_data();
-    void otherProgramBetweenLoadAndSave();
+    void fileFaultsThroughTheWindow_data();
+    void fileFaultsThroughTheWindow();
 };
 
 void TstDrillHostileSettings::storedValue_data()
@@ -173,229 +166,53 @@ void TstDrillHostileSettings::storedValue()
     QCOMPARE(drill.platform.messages.filter(QStringLiteral("cannot be read")), QStringList());
 }
 
-void TstDrillHostileSettings::damagedFile_data()
+void TstDrillHostileSettings::fileFaultsThroughTheWindow_data()
 {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<bool>("backedUp"); // lines that cannot be read are kept beside the file
-    const QString defaults
-        = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 0, "
-                         "TimeLimit 30, AppDir /nonexistent/current");
-    const QByteArray values = valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));
-    const QString read
-        = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 1, "
-                         "TimeLimit 12, AppDir /nonexistent/current");
-    QTest::newRow("empty file") << QByteArray() << defaults << false;
-    QTest::newRow("header only") << QByteArray("Windows Registry Editor Version 5.00\n") << defaults << false;
-    QTest::newRow("no section") << values << defaults << true;
-    QTest::newRow("another program's section")
-        << "[HKEY_CURRENT_USER\\Software\\Else]\n" + values << defaults << false;
-    QTest::newRow("Windows line ends")
-        << QByteArray(userSection + values).replace("\n", "\r\n") << read << false;
-    QTest::newRow("a value twice: the last counts")
-        << userSection + valueLine("timelimit", dword(99)) + values << read << false;
-    QTest::newRow("junk between values") << userSection + valueLine("multc", dword(1))
-            + "junk\n=\n\"\"=dword:1\n" + valueLine("timelimit", dword(12))
-                                         << read << true;
-    QTest::newRow("binary junk") << userSection + QByteArray("\x00\xff\xfe\x01\x80\n", 6) + values << read
-                                 << true;
-    QTest::newRow("UTF-16 as Windows writes it") << utf16(userSection + values) << defaults << true;
-    QTest::newRow("truncated in a value")
-        << userSection + valueLine("multc", dword(1)) + "\"timelimit\"=dwo"
-        << QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, "
-                          "MultipleChoice 1, TimeLimit 30, AppDir /nonexistent/current")
-        << true;
-    QTest::newRow("nearly a megabyte of junk")
-        << userSection + QByteArray((1 << 20) - 1024, 'j') + "\n" + values << read << true;
-    // Values that would read well, in a file too large to be read at all.
-    QTest::newRow("larger than a megabyte")
-        << userSection + values + QByteArray(1 << 20, '\n') << defaults << true;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a damaged file") << QStringLiteral("damaged");
+    QTest::newRow("a folder in the file's place") << QStringLiteral("folder");
+    QTest::newRow("a full disk") << QStringLiteral("full disk");
 }
 
-// A damaged file gives what can be read and the defaults for the rest, quietly; the
-// save at "Exit" writes a sound file and keeps the damaged one beside it.
-void TstDrillHostileSettings::damagedFile()
+// The drill reads and writes its file through the shared settings code, whose damaged,
+// unusable, linked and contended files are tried in tst_storedsettings; here the drill
+// itself meets one of each: it starts quietly, "Exit" still closes it, and the file is
+// left as that code promises (a damaged one kept beside the fresh one, an old one whole).
+void TstDrillHostileSettings::fileFaultsThroughTheWindow()
 {
-    QFETCH(QByteArray, file);
-    QFETCH(QString, expected);
-    QFETCH(bool, backedUp);
-    Drill drill(file);
-    QCOMPARE(describe(drill.form->Settings), expected);
-    QCOMPARE(drill.platform.messages, QStringList());
-    QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
-    QCOMPARE(QFileInfo::exists(drill.temp.userFile() + QLatin1String(".bak")), backedUp);
-    drill.start();
-    QCOMPARE(describe(drill.form->Settings), expected);
-    QCOMPARE(drill.platform.messages, QStringList());
-    QVERIFY(drill.temp.readUserFile().startsWith("Windows Registry Editor Version 5.00\n"));
-}
-
-void TstDrillHostileSettings::unusablePlace_data()
-{
-    addUnusablePlaceRows();
-}
-
-// A settings file that cannot be read or written leaves the defaults (or what could
-// be read) without a message; "Exit" still closes the drill and touches nothing.
-void TstDrillHostileSettings::unusablePlace()
-{
-    QFETCH(QString, place);
-    QFETCH(bool, needsPermissions);
-    if (needsPermissions && runningAsRoot())
-        QSKIP("file permissions do not hold back the superuser");
+    QFETCH(QString, fault);
+    const QByteArray old = userSection + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));
     Drill drill;
     const QString file = drill.temp.userFile();
-    const QString folder = QFileInfo(file).absolutePath();
-    const QByteArray old = userSection + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));
-    QString expected
-        = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 0, "
-                         "TimeLimit 30, AppDir /nonexistent/current");
-    const auto restored = qScopeGuard([&file] { restoreUsualPermissions(file); });
-    QVERIFY(makeUnusablePlace(place, file, old));
-    if (contentStaysReadable(place))
-        expected = QStringLiteral("OpCount 4, Ops 0 1 2 3, ShowAnswer 1, TimeLimited 1, MultipleChoice 1, "
-                                  "TimeLimit 12, AppDir /nonexistent/current");
-    const QStringList before = filesIn(folder);
-
+    if (fault == QLatin1String("damaged"))
+        drill.temp.writeUserFile(
+            userSection + "junk\n" + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12)));
+    else if (fault == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(file));
+    else
+        drill.temp.writeUserFile(old);
     drill.start();
-    QCOMPARE(describe(drill.form->Settings), expected);
+    QCOMPARE(drill.form->Settings.TimeLimit, fault == QLatin1String("folder") ? 30 : 12);
     QCOMPARE(drill.platform.messages, QStringList());
-    QVERIFY(!SaveSettings(drill.form->Settings, drill.temp.paths()));
-    drill.form->Settings.ShowAnswer = false;
-    QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
-    QVERIFY(!drill.form->isVisible());
-    QCOMPARE(drill.platform.messages, QStringList());
-
-    QCOMPARE(filesIn(folder), before); // no file left behind, none taken away
-    restoreUsualPermissions(file);
-    if (place == QLatin1String("folder") || place == QLatin1String("link to folder"))
-        QVERIFY(QFileInfo(file).isDir());
-    else if (place == QLatin1String("file for folder"))
-        QVERIFY(QFileInfo(folder).isFile());
-    else if (place != QLatin1String("dangling link"))
-        QCOMPARE(drill.temp.readUserFile(), old);
-}
-
-void TstDrillHostileSettings::linkedFile_data()
-{
-    QTest::addColumn<bool>("oversized");
-    QTest::newRow("within the limit") << false;
-    QTest::newRow("larger than a megabyte") << true;
-}
-
-// A settings file linked in from elsewhere is saved through the link at "Exit"; one too
-// large to be read is set aside whole, and the file it links to is never lost.
-void TstDrillHostileSettings::linkedFile()
-{
-    QFETCH(bool, oversized);
-    Drill drill;
-    const QString file = drill.temp.userFile();
-    QByteArray old = userSection + valueLine("timelimit", dword(12));
-    if (oversized)
-        old += QByteArray(1 << 20, '\n');
-    const QString target = linkToFileElsewhere(file, old);
-    QVERIFY(!target.isEmpty());
-    drill.start();
-    QCOMPARE(drill.form->Settings.TimeLimit, oversized ? 30 : 12);
-    QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
-
-    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
-    const QByteArray saved = fileContent(target);
-    QVERIFY(saved.startsWith("Windows Registry Editor Version 5.00\n"));
-    QCOMPARE(saved.contains(valueLine("timelimit", dword(12))), !oversized);
-    const QString backup = file + QLatin1String(".bak");
-    QCOMPARE(QFileInfo::exists(backup), oversized);
-    if (oversized) {
-        QCOMPARE(fileContent(backup).size(), old.size());
-        QVERIFY(fileContent(backup) == old);
-        QVERIFY(!QFileInfo(backup).isSymLink());
-    }
-}
-
-// A save that fails half way, as on a full disk, fails as a whole: the old file stays whole
-// and leaves nothing else behind; "Exit" still closes the drill.
-void TstDrillHostileSettings::failedWriteKeepsTheOldFile()
-{
-    const QByteArray old = userSection + valueLine("multc", dword(1)) + valueLine("timelimit", dword(12));
-    Drill drill(old);
-    const QString folder = QFileInfo(drill.temp.userFile()).absolutePath();
-    const QStringList before = filesIn(folder);
     drill.form->Settings.ShowAnswer = false;
     {
-        // Files may grow to 200 bytes: too few for the new settings.
-        const FullDisk full(200);
-        QVERIFY(!SaveSettings(drill.form->Settings, drill.temp.paths()));
+        std::unique_ptr<FullDisk> full;
+        if (fault == QLatin1String("full disk"))
+            full = std::make_unique<FullDisk>(200);
         QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
     }
     QVERIFY(!drill.form->isVisible());
-    QCOMPARE(drill.temp.readUserFile(), old);
-    QCOMPARE(filesIn(folder), before);
     QCOMPARE(drill.platform.messages, QStringList());
-}
-
-void TstDrillHostileSettings::otherProgramBetweenLoadAndSave_data()
-{
-    QTest::addColumn<QString>("meanwhile");
-    QTest::newRow("the table game saved its values") << QStringLiteral("table game");
-    QTest::newRow("another drill saved") << QStringLiteral("drill");
-    QTest::newRow("the file was deleted") << QStringLiteral("deleted");
-    QTest::newRow("the file was damaged") << QStringLiteral("damaged");
-    QTest::newRow("the file became a folder") << QStringLiteral("folder");
-}
-
-// What another program does to the file while the drill runs is kept, except for
-// the drill's own values, which "Exit" replaces.
-void TstDrillHostileSettings::otherProgramBetweenLoadAndSave()
-{
-    QFETCH(QString, meanwhile);
-    const QByteArray tableValues = valueLine("multiply", dword(0)) + valueLine("qdel", dword(1))
-        + valueLine("interval", dword(1)) + valueLine("intv", dword(12)) + valueLine("tops", dword(0x3FF))
-        + valueLine("lefts", dword(0x15));
-    Drill drill(userSection + valueLine("timelimit", dword(40)) + valueLine("ops", "hex:03,02,01,00"));
-    drill.form->Settings.ShowAnswer = false;
-    const QString file = drill.temp.userFile();
-
-    if (meanwhile == QLatin1String("table game")) {
-        drill.temp.writeUserFile(drill.temp.readUserFile() + tableValues);
-    } else if (meanwhile == QLatin1String("drill")) {
-        DrillSettings other;
-        other.TimeLimit = 77;
-        other.MultipleChoice = true;
-        QVERIFY(SaveSettings(other, drill.temp.paths()));
-        drill.temp.writeUserFile(drill.temp.readUserFile() + tableValues);
-    } else if (meanwhile == QLatin1String("deleted")) {
-        QVERIFY(QFile::remove(file));
-    } else if (meanwhile == QLatin1String("damaged")) {
-        drill.temp.writeUserFile(userSection + "junk\n" + tableValues);
-    } else {
-        QVERIFY(QFile::remove(file));
-        QVERIFY(QDir().mkpath(file));
-    }
-    QTest::mouseClick(drill.form->Button2, Qt::LeftButton);
-    QVERIFY(!drill.form->isVisible());
-    if (meanwhile == QLatin1String("folder")) {
+    if (fault == QLatin1String("damaged")) {
+        QVERIFY(QFileInfo::exists(file + QLatin1String(".bak")));
+        drill.start();
+        QCOMPARE(drill.form->Settings.ShowAnswer, false);
+        QCOMPARE(drill.form->Settings.TimeLimit, 12);
+    } else if (fault == QLatin1String("folder")) {
         QVERIFY(QFileInfo(file).isDir());
-        return;
+    } else {
+        QCOMPARE(drill.temp.readUserFile(), old);
     }
-
-    SettingsKey key(drill.temp.paths());
-    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
-    // All six of the drill's values are as this run left them.
-    QCOMPARE(key.readInteger(QStringLiteral("tlimited")), std::optional<qint32>(1));
-    QCOMPARE(key.readInteger(QStringLiteral("showr")), std::optional<qint32>(0));
-    QCOMPARE(key.readInteger(QStringLiteral("multc")), std::optional<qint32>(0));
-    QCOMPARE(key.readInteger(QStringLiteral("timelimit")), std::optional<qint32>(40));
-    QCOMPARE(key.readInteger(QStringLiteral("checked")), std::optional<qint32>(4));
-    QCOMPARE(
-        key.readBinary(QStringLiteral("ops"), 4), std::optional<QByteArray>(QByteArray::fromHex("03020100")));
-    if (meanwhile != QLatin1String("deleted")) {
-        const QList<std::pair<QString, qint32>> tableGame = {{QStringLiteral("multiply"), 0},
-            {QStringLiteral("qdel"), 1}, {QStringLiteral("interval"), 1}, {QStringLiteral("intv"), 12},
-            {QStringLiteral("tops"), 0x3FF}, {QStringLiteral("lefts"), 0x15}};
-        for (const auto &[name, value] : tableGame)
-            QCOMPARE(key.readInteger(name), std::optional<qint32>(value));
-    }
-    QCOMPARE(key.error(), QString());
 }
 
 QTEST_MAIN(TstDrillHostileSettings)

@@ -9,6 +9,7 @@
 #include "common/core/Translations.h"
 #include "common/record/PracticeDatabase.h"
 #include "common/widgets/AppStyle.h"
+#include "common/widgets/PlayerChooser.h"
 #include "common/widgets/QtPlatform.h"
 
 #include <QApplication>
@@ -28,10 +29,18 @@ int runDrill(int &argc, char **argv)
     QtPlatform platform(QStringLiteral("Tallowin"));
     platform.prepareBell();
     Random random;
-    const SettingsPaths settingsPaths = SettingsPaths::standard();
+    // On an account with players, the child says who is playing first; closing that
+    // window ends the program, as closing the drill would.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const std::optional<Player> player = choosePlayer(platform, SettingsPaths::standard());
+    QApplication::setQuitOnLastWindowClosed(true);
+    if (!player)
+        return 0;
+    const SettingsPaths settingsPaths = Players(SettingsPaths::standard()).pathsFor(*player);
     // Opened once the window is on the screen: start-up does not wait for the file, and
     // the first answer does not wait for it either.
     PracticeDatabase record(PracticeDatabase::standardFile(), settingsPaths);
+    record.setPlayer(player->name);
     record.openAfterFirstPaint();
     TForm1 window(ProgramContext {platform, random, settingsPaths, &record});
     window.show();

@@ -9,6 +9,7 @@
 #include "common/widgets/DigitKeyFilter.h"
 #include "common/widgets/EnterKey.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/PlayerChooser.h"
 #include "drill/rules/DrillSettings.h"
 #include "drill/rules/OptionsEntries.h"
 
@@ -121,6 +122,27 @@ void TForm2::FormCreate()
     CheckBox5->setChecked(shown.timeLimited);
     Edit1->setText(shown.timeLimitText);
     CheckBox7->setChecked(shown.multipleChoice);
+    showLocks();
+}
+
+void TForm2::showLocks()
+{
+    const QStringList &locked = m_settings.Locked;
+    if (locked.contains(QLatin1String("ops")))
+        for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+            showLocked(box);
+    if (locked.contains(QLatin1String("showr")))
+        showLocked(CheckBox6);
+    if (locked.contains(QLatin1String("tlimited")))
+        showLocked(CheckBox5);
+    if (locked.contains(QLatin1String("timelimit"))) {
+        // A fixed limit is shown even while the time limit is off, so that ticking the box
+        // never meets an empty seconds box that cannot be typed in.
+        Edit1->setText(QString::number(m_settings.TimeLimit));
+        showLocked(Edit1);
+    }
+    if (locked.contains(QLatin1String("multc")))
+        showLocked(CheckBox7);
 }
 
 OptionsEntries TForm2::entries() const

@@ -54,6 +54,8 @@ public Q_SLOTS:
 
 private:
     OptionsEntries entries() const;
+    // Disables the controls of the settings the administrator locked, showing why.
+    void showLocks();
 
     DrillSettings &m_settings;
     Platform &m_platform;

@@ -77,6 +77,18 @@ QString field(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// Whether the record's rows name their player; a record of the first release does not,
+// and all its practice is the account's own.
+bool namesPlayers(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(
+            QStringLiteral("SELECT count(*) FROM pragma_table_info('drill_answers') WHERE name = 'player'"))
+        || !query.next())
+        return false;
+    return query.value(0).toInt() > 0;
+}
+
 } // namespace
 
 std::array<Tally, KindCount> ProgressSummary::week(const QDate &monday) const
@@ -99,11 +111,23 @@ ProgressSummary ProgressStore::load() const
         return summary;
     QSqlQuery query(connection.db());
     query.setForwardOnly(true);
+    // One player's rows are read through the indexes that begin with the player; the
+    // name is bound, never part of the statement.
+    const bool onePlayer = m_player.has_value();
+    if (onePlayer && !namesPlayers(connection.db()) && !m_player->isEmpty())
+        return summary;
+    const bool filtered = onePlayer && namesPlayers(connection.db());
+    const QString where = filtered ? QStringLiteral(" player = ? AND") : QString();
     // The last day with practice; the sums below read only the days before it that the
     // charts show, through the indexes that begin with the day.
-    if (!query.exec(QStringLiteral("SELECT max(d) FROM (SELECT max(day) AS d FROM drill_answers"
-                                   " UNION ALL SELECT max(day) FROM table_choices)"))
-        || !query.next() || query.value(0).isNull())
+    query.prepare(QStringLiteral("SELECT max(d) FROM (SELECT max(day) AS d FROM drill_answers%1"
+                                 " UNION ALL SELECT max(day) FROM table_choices%1)")
+            .arg(filtered ? QStringLiteral(" WHERE player = ?") : QString()));
+    if (filtered) {
+        query.addBindValue(*m_player);
+        query.addBindValue(*m_player);
+    }
+    if (!query.exec() || !query.next() || query.value(0).isNull())
         return summary;
     const qint64 lastDay = query.value(0).toLongLong();
     const qint64 firstDay = lastDay - ProgressSummary::DaysShown + 1;
@@ -112,8 +136,11 @@ ProgressSummary ProgressStore::load() const
 
     query.prepare(
         QStringLiteral("SELECT day, kind, hidden_number, hidden_position, count(*), sum(outcome = 0),"
-                       " total(seconds) FROM drill_answers WHERE day >= ?"
-                       " GROUP BY day, kind, hidden_number, hidden_position"));
+                       " total(seconds) FROM drill_answers WHERE%1 day >= ?"
+                       " GROUP BY day, kind, hidden_number, hidden_position")
+            .arg(where));
+    if (filtered)
+        query.addBindValue(*m_player);
     query.addBindValue(firstDay);
     QMap<std::array<int, 3>, HiddenPlace> places;
     if (query.exec()) {
@@ -133,8 +160,11 @@ ProgressSummary ProgressStore::load() const
     }
     query.prepare(
         QStringLiteral("SELECT day, operation, top_number, left_number, outcome, count(*), total(seconds)"
-                       " FROM table_choices WHERE day >= ?"
-                       " GROUP BY day, operation, top_number, left_number, outcome"));
+                       " FROM table_choices WHERE%1 day >= ?"
+                       " GROUP BY day, operation, top_number, left_number, outcome")
+            .arg(where));
+    if (filtered)
+        query.addBindValue(*m_player);
     query.addBindValue(firstDay);
     if (query.exec()) {
         while (query.next()) {
@@ -179,7 +209,7 @@ ProgressSummary ProgressStore::load() const
 bool ProgressStore::exportCsv(QIODevice &device) const
 {
     QByteArray out = "time,program,kind,numbers,hidden_number,hidden_position,hidden_digits,answered_by,"
-                     "answer,given,target,top,left,outcome,seconds\n";
+                     "answer,given,target,top,left,outcome,seconds,player\n";
     if (device.write(out) != out.size())
         return false;
     Connection connection(m_file, true);
@@ -187,12 +217,23 @@ bool ProgressStore::exportCsv(QIODevice &device) const
         return true; // nothing recorded yet: the header alone
     QSqlQuery query(connection.db());
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral(
+    const bool named = namesPlayers(connection.db());
+    if (m_player && !named && !m_player->isEmpty())
+        return true; // no practice of a player in a record that names none
+    const bool filtered = m_player && named;
+    const QString player = named ? QStringLiteral("player") : QStringLiteral("''");
+    const QString where = filtered ? QStringLiteral(" WHERE player = ?") : QString();
+    query.prepare(QStringLiteral(
         "SELECT at, 0, kind, numbers, hidden_number, hidden_position, hidden_count, choices, answer, given,"
-        " NULL, NULL, NULL, outcome, seconds FROM drill_answers"
+        " NULL, NULL, NULL, outcome, seconds, %1 FROM drill_answers%2"
         " UNION ALL SELECT at, 1, 4 + operation, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
-        " target, top_number, left_number, outcome, seconds FROM table_choices ORDER BY 1");
-    if (!query.exec(sql))
+        " target, top_number, left_number, outcome, seconds, %1 FROM table_choices%2 ORDER BY 1")
+            .arg(player, where));
+    if (filtered) {
+        query.addBindValue(*m_player);
+        query.addBindValue(*m_player);
+    }
+    if (!query.exec())
         return false;
     while (query.next()) {
         const bool drill = query.value(1).toInt() == 0;
@@ -211,7 +252,7 @@ bool ProgressStore::exportCsv(QIODevice &device) const
         row << (cell ? query.value(11).toString() : QString())
             << (cell ? query.value(12).toString() : QString())
             << QLatin1String(outcome >= 0 && outcome <= 2 ? outcomeNames[outcome] : "")
-            << QString::number(query.value(14).toDouble(), 'f', 3);
+            << QString::number(query.value(14).toDouble(), 'f', 3) << field(query.value(15).toString());
         out = row.join(QLatin1Char(',')).toUtf8() + '\n';
         if (device.write(out) != out.size())
             return false;
@@ -227,8 +268,17 @@ bool ProgressStore::clear() const
     if (!connection.isOpen() || !connection.db().transaction())
         return false;
     QSqlQuery query(connection.db());
+    const bool filtered = m_player && namesPlayers(connection.db());
+    if (m_player && !filtered && !m_player->isEmpty()) {
+        connection.db().rollback();
+        return true; // no practice of a player in a record that names none
+    }
     for (const char *table : {"drill_answers", "table_choices", "table_games"}) {
-        if (!query.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)))) {
+        query.prepare(QStringLiteral("DELETE FROM %1%2")
+                .arg(QLatin1String(table), filtered ? QStringLiteral(" WHERE player = ?") : QString()));
+        if (filtered)
+            query.addBindValue(*m_player);
+        if (!query.exec()) {
             connection.db().rollback();
             return false;
         }
@@ -238,6 +288,47 @@ bool ProgressStore::clear() const
     // The answers' pages are given back, so that what was cleared is gone from the file too.
     query.exec(QStringLiteral("VACUUM"));
     return true;
+}
+
+QStringList ProgressStore::players() const
+{
+    Connection connection(m_file, true);
+    if (!connection.isOpen() || !namesPlayers(connection.db()))
+        return {};
+    QSqlQuery query(connection.db());
+    QStringList names;
+    if (query.exec(QStringLiteral("SELECT player FROM drill_answers WHERE player <> ''"
+                                  " UNION SELECT player FROM table_choices WHERE player <> ''"
+                                  " UNION SELECT player FROM table_games WHERE player <> '' ORDER BY 1"))) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+bool ProgressStore::renamePlayer(const QString &from, const QString &to) const
+{
+    if (!QFileInfo(m_file).exists())
+        return true;
+    Connection connection(m_file, false);
+    if (!connection.isOpen())
+        return false;
+    if (!namesPlayers(connection.db()))
+        return true;
+    if (!connection.db().transaction())
+        return false;
+    QSqlQuery query(connection.db());
+    for (const char *table : {"drill_answers", "table_choices", "table_games"}) {
+        query.prepare(QStringLiteral("UPDATE %1 SET player = ? WHERE player = ?").arg(QLatin1String(table)));
+        query.addBindValue(to);
+        query.addBindValue(from);
+        if (!query.exec()) {
+            connection.db().rollback();
+            return false;
+        }
+    }
+    return connection.db().commit();
 }
 
 } // namespace tallowin::progress

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QIODevice;
 
@@ -81,17 +83,31 @@ class ProgressStore
 public:
     explicit ProgressStore(QString file);
 
+    // Which player's practice the store shows: everybody's when none is chosen, else
+    // only the rows of the one named ('' is the account itself, without a player).
+    void choosePlayer(std::optional<QString> player) { m_player = std::move(player); }
+    const std::optional<QString> &chosenPlayer() const { return m_player; }
+
     // Sums the record; an empty summary when there is no record or it cannot be read.
     ProgressSummary load() const;
-    // Writes every answer as CSV: a header, one row an answer, UTF-8, ISO 8601 times.
+    // Writes every answer as CSV: a header, one row an answer, UTF-8, ISO 8601 times;
+    // the last column names the player.
     bool exportCsv(QIODevice &device) const;
-    // Deletes every answer and game, keeping the file; false when it could not.
+    // Deletes every answer and game (of the chosen player), keeping the file; false
+    // when it could not.
     bool clear() const;
+
+    // The players the record holds practice of, in alphabetical order, without the
+    // account's own ('').
+    QStringList players() const;
+    // Gives the practice of one player another's name, as a renamed player keeps it.
+    bool renamePlayer(const QString &from, const QString &to) const;
 
     QString file() const { return m_file; }
 
 private:
     QString m_file;
+    std::optional<QString> m_player;
 };
 
 } // namespace tallowin::progress

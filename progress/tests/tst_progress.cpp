@@ -50,10 +50,14 @@ public:
         m_db.open();
         m_db.transaction();
         m_drill = QSqlQuery(m_db);
-        m_drill.prepare(
-            QStringLiteral("INSERT INTO drill_answers VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        m_drill.prepare(QStringLiteral(
+            "INSERT INTO drill_answers (at, day, kind, numbers, hidden_number, hidden_position,"
+            " hidden_count, choices, answer, given, outcome, seconds)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         m_choice = QSqlQuery(m_db);
-        m_choice.prepare(QStringLiteral("INSERT INTO table_choices VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        m_choice.prepare(
+            QStringLiteral("INSERT INTO table_choices (at, day, game_started, operation, target,"
+                           " top_number, left_number, outcome, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
     ~RecordMaker()
     {
@@ -529,16 +533,19 @@ void TstProgress::millionAnswersReadThroughTheIndex()
         const qint64 start = monday - 3650LL * 86400000;
         const QString day
             = QStringLiteral("CAST(julianday(date(at / 1000, 'unixepoch', 'localtime')) + 0.5 AS INTEGER)");
-        QVERIFY(maker.exec(
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999)"
-                           " INSERT INTO drill_answers SELECT at, %1, i % 4, '12 30 42', i % 3, i % 2, 1, 0,"
-                           " '4', '4', i % 5 = 0, 3 FROM (SELECT i, %2 + i * 315360 AS at FROM n)")
+        QVERIFY(maker.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999)"
+            " INSERT INTO drill_answers (at, day, kind, numbers, hidden_number, hidden_position,"
+            " hidden_count, choices, answer, given, outcome, seconds) SELECT at, %1, i % 4, '12 30 42', i % "
+            "3, i % 2, 1, 0,"
+            " '4', '4', i % 5 = 0, 3 FROM (SELECT i, %2 + i * 315360 AS at FROM n)")
                 .arg(day)
                 .arg(start)));
-        QVERIFY(maker.exec(
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999)"
-                           " INSERT INTO table_choices SELECT at, %1, at, 1, 0, 1 + i % 10, 1 + i / 10 % 10,"
-                           " i % 7 = 0, 4 FROM (SELECT i, %2 - i * 600000 AS at FROM n)")
+        QVERIFY(maker.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999)"
+            " INSERT INTO table_choices (at, day, game_started, operation, target, top_number,"
+            " left_number, outcome, seconds) SELECT at, %1, at, 1, 0, 1 + i % 10, 1 + i / 10 % 10,"
+            " i % 7 = 0, 4 FROM (SELECT i, %2 - i * 600000 AS at FROM n)")
                 .arg(day)
                 .arg(monday)));
     }

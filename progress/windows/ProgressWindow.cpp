@@ -3,9 +3,11 @@
 
 #include "ProgressWindow.h"
 
+#include "PlayersWindow.h"
 #include "ProgressCharts.h"
 #include "common/core/Platform.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -79,13 +81,24 @@ QDate mondayOf(const QDate &date)
 
 } // namespace
 
-ProgressWindow::ProgressWindow(Platform &platform, const QString &recordFile, QWidget *parent)
-    : QWidget(parent), m_platform(platform), m_store(recordFile)
+ProgressWindow::ProgressWindow(
+    Platform &platform, const QString &recordFile, const SettingsPaths &settingsPaths, QWidget *parent)
+    : QWidget(parent), m_platform(platform), m_settingsPaths(settingsPaths), m_store(recordFile)
 {
     setObjectName(QStringLiteral("ProgressWindow"));
     //: The progress program's window title
     setWindowTitle(tr("Tallowin progress"));
     auto *layout = new QVBoxLayout(this);
+    auto *playerRow = new QHBoxLayout;
+    //: Label of the list at the top that chooses whose practice is shown
+    PlayerLabel = new QLabel(tr("Player:"), this);
+    PlayerBox = new QComboBox(this);
+    PlayerBox->setObjectName(QStringLiteral("PlayerBox"));
+    PlayerLabel->setBuddy(PlayerBox);
+    playerRow->addWidget(PlayerLabel);
+    playerRow->addWidget(PlayerBox);
+    playerRow->addStretch();
+    layout->addLayout(playerRow);
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("Summary"));
     Summary->setWordWrap(true);
@@ -146,6 +159,10 @@ ProgressWindow::ProgressWindow(Platform &platform, const QString &recordFile, QW
     layout->addWidget(Tabs, 1);
 
     auto *buttons = new QHBoxLayout;
+    //: Opens the window where a grown-up names the children who share the account
+    PlayersButton = new QPushButton(tr("Players..."), this);
+    PlayersButton->setObjectName(QStringLiteral("PlayersButton"));
+    buttons->addWidget(PlayersButton);
     //: Saves the whole record as a CSV file
     ExportButton = new QPushButton(tr("Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
@@ -163,6 +180,48 @@ ProgressWindow::ProgressWindow(Platform &platform, const QString &recordFile, QW
     connect(ExportButton, &QPushButton::clicked, this, &ProgressWindow::exportClicked);
     connect(ClearButton, &QPushButton::clicked, this, &ProgressWindow::clearRecord);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(PlayersButton, &QPushButton::clicked, this, &ProgressWindow::editPlayers);
+    showPlayerChoice();
+    connect(PlayerBox, &QComboBox::currentIndexChanged, this, [this] {
+        const QVariant chosen = PlayerBox->currentData();
+        m_store.choosePlayer(chosen.isValid() ? std::optional<QString>(chosen.toString()) : std::nullopt);
+        reload();
+    });
+    reload();
+}
+
+void ProgressWindow::showPlayerChoice()
+{
+    // The named players first, in their order, then any the record still holds practice of.
+    QStringList names;
+    if (!m_settingsPaths.userFile.isEmpty()) {
+        for (const Player &player : Players(m_settingsPaths).list())
+            names << player.name;
+    }
+    for (const QString &name : m_store.players()) {
+        if (!names.contains(name))
+            names << name;
+    }
+    const QVariant chosen = PlayerBox->currentData();
+    const QSignalBlocker blocker(PlayerBox);
+    PlayerBox->clear();
+    //: The first entry of the player list: the practice of every player together
+    PlayerBox->addItem(tr("All players"));
+    for (const QString &name : std::as_const(names))
+        PlayerBox->addItem(name, name);
+    const int again = chosen.isValid() ? PlayerBox->findData(chosen) : 0;
+    PlayerBox->setCurrentIndex(again >= 0 ? again : 0);
+    if (PlayerBox->currentIndex() == 0)
+        m_store.choosePlayer(std::nullopt);
+    PlayerLabel->setVisible(!names.isEmpty());
+    PlayerBox->setVisible(!names.isEmpty());
+}
+
+void ProgressWindow::editPlayers()
+{
+    PlayersWindow players(m_platform, m_settingsPaths, m_store, this);
+    m_platform.showModal(&players);
+    showPlayerChoice();
     reload();
 }
 
@@ -373,12 +432,21 @@ bool ProgressWindow::exportTo(const QString &path)
 
 void ProgressWindow::clearRecord()
 {
-    if (!m_platform.ask(this, tr("Clear the whole record of practice? It cannot be brought back.")))
+    const std::optional<QString> &player = m_store.chosenPlayer();
+    if (player) {
+        // One player's practice only; the others' stays.
+        //: %1 is a player's name
+        if (!m_platform.ask(
+                this, tr("Clear the record of practice of %1? It cannot be brought back.").arg(*player)))
+            return;
+    } else if (!m_platform.ask(this, tr("Clear the whole record of practice? It cannot be brought back."))) {
         return;
+    }
     if (!m_platform.ask(this, tr("Are you sure? Every answer of every day will be gone.")))
         return;
     if (!m_store.clear())
         m_platform.message(this, tr("The record could not be cleared."));
+    showPlayerChoice();
     reload();
 }
 

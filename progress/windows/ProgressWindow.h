@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "common/core/SettingsKey.h"
 #include "progress/data/ProgressData.h"
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -29,8 +31,15 @@ class ProgressWindow : public QWidget
 {
     Q_OBJECT
 public:
-    ProgressWindow(Platform &platform, const QString &recordFile, QWidget *parent = nullptr);
+    // The players named on the account come from the user's settings file in
+    // settingsPaths; with none given, the account has none.
+    ProgressWindow(Platform &platform, const QString &recordFile, const SettingsPaths &settingsPaths = {},
+        QWidget *parent = nullptr);
 
+    // At the top, shown once the account has players or the record names one: whose
+    // practice the window shows, everybody's first.
+    QLabel *PlayerLabel;
+    QComboBox *PlayerBox;
     QLabel *Summary;
     QTabWidget *Tabs;
     BarChart *DayChart;
@@ -40,6 +49,7 @@ public:
     FactGrid *AdditionGrid;
     FactGrid *MultiplicationGrid;
     QTreeWidget *HardestList;
+    QPushButton *PlayersButton;
     QPushButton *ExportButton;
     QPushButton *ClearButton;
     QPushButton *CloseButton;
@@ -50,11 +60,14 @@ public:
     bool exportTo(const QString &path);
     // Clears the record once it was asked, twice, and answered Yes both times.
     void clearRecord();
+    // Opens Players..., then shows the players as they are afterwards.
+    void editPlayers();
 
 private Q_SLOTS:
     void exportClicked();
 
 private:
+    void showPlayerChoice();
     void showSummary(const ProgressSummary &summary);
     void showDays(const ProgressSummary &summary);
     void showTrends(const ProgressSummary &summary);
@@ -62,6 +75,7 @@ private:
     void showHardest(const ProgressSummary &summary);
 
     Platform &m_platform;
+    SettingsPaths m_settingsPaths;
     ProgressStore m_store;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace tallowin::game {
@@ -24,6 +25,8 @@ struct GameSettings
     qint32 LeftMask = 31;
 
     QString AppDir; // the install folder, where the help file lies
+    // The stored names of the settings the administrator locked: shown, never changed.
+    QStringList Locked = {};
 
     // Passes over values that only a hand-edited settings file can hold: a time limit
     // the two-digit seconds box cannot show starts over at its first-run value.

@@ -6,60 +6,68 @@
 #include "GameSettings.h"
 #include "common/core/AppDir.h"
 #include "common/core/Platform.h"
-#include "common/core/SettingsKey.h"
+
+#include <bit>
 
 namespace tallowin::game {
 
 namespace {
 
-const QString multiplyName = QStringLiteral("multiply");
-const QString undoOnWrongName = QStringLiteral("qdel");
-const QString timeLimitedName = QStringLiteral("interval");
-const QString timeLimitName = QStringLiteral("intv");
-const QString topMaskName = QStringLiteral("tops");
-const QString leftMaskName = QStringLiteral("lefts");
+// "Start game" wants at least three numbers on each side.
+int numbersIn(qint32 mask)
+{
+    return std::popcount(quint32(mask) & ((1u << GameSettings::NumberCount) - 1));
+}
+
+bool enoughTops(const GameSettings &settings)
+{
+    return numbersIn(settings.TopMask) >= GameSettings::FewestNumbers;
+}
+
+bool enoughLefts(const GameSettings &settings)
+{
+    return numbersIn(settings.LeftMask) >= GameSettings::FewestNumbers;
+}
+
+bool timeLimitOn(const GameSettings &settings)
+{
+    return settings.TimeLimited;
+}
+
+// The table game's stored values, in the order they are read and written.
+const StoredValue<GameSettings> values[] = {
+    {.name = "multiply", .field = &GameSettings::Multiply},
+    {.name = "qdel", .field = &GameSettings::UndoOnWrong},
+    {.name = "interval", .field = &GameSettings::TimeLimited},
+    // The seconds are the player's only while the time limit is on.
+    {.name = "intv",
+        .field = &GameSettings::TimeLimit,
+        .minimum = GameSettings::ShortestTimeLimit,
+        .maximum = GameSettings::LongestTimeLimit,
+        .written = timeLimitOn},
+    {.name = "tops", .field = &GameSettings::TopMask, .acceptable = enoughTops},
+    {.name = "lefts", .field = &GameSettings::LeftMask, .acceptable = enoughLefts},
+};
 
 } // namespace
 
+StoredValues<GameSettings> storedValues()
+{
+    return values;
+}
+
 void LoadSettings(GameSettings &settings, const SettingsPaths &paths, Platform &platform, QWidget *owner)
 {
-    SettingsKey key(paths);
-    settings.AppDir = readAppDir(key, platform);
-    if (key.openReadOnly(SettingsRoot::CurrentUser)) {
-        // The order matters: a value that cannot be read stops every read after it.
-        if (const auto value = key.readInteger(multiplyName))
-            settings.Multiply = *value != 0;
-        if (const auto value = key.readInteger(undoOnWrongName))
-            settings.UndoOnWrong = *value != 0;
-        if (const auto value = key.readInteger(timeLimitedName))
-            settings.TimeLimited = *value != 0;
-        if (const auto value = key.readInteger(timeLimitName))
-            settings.TimeLimit = *value;
-        if (const auto value = key.readInteger(topMaskName))
-            settings.TopMask = *value;
-        if (const auto value = key.readInteger(leftMaskName))
-            settings.LeftMask = *value;
-        const QString error = key.error();
-        key.close();
-        if (!error.isEmpty())
-            platform.message(owner, error);
-    }
+    settings.AppDir = readAppDir(paths, platform);
+    const QString error = loadStored(storedValues(), settings, settings.Locked, paths);
+    if (!error.isEmpty())
+        platform.message(owner, error);
     settings.makeUsable();
 }
 
 bool SaveSettings(const GameSettings &settings, const SettingsPaths &paths)
 {
-    SettingsKey key(paths);
-    if (!key.openForWrite())
-        return false;
-    key.writeInteger(multiplyName, settings.Multiply ? 1 : 0);
-    key.writeInteger(undoOnWrongName, settings.UndoOnWrong ? 1 : 0);
-    key.writeInteger(timeLimitedName, settings.TimeLimited ? 1 : 0);
-    if (settings.TimeLimited)
-        key.writeInteger(timeLimitName, settings.TimeLimit);
-    key.writeInteger(topMaskName, settings.TopMask);
-    key.writeInteger(leftMaskName, settings.LeftMask);
-    return key.close();
+    return saveStored(storedValues(), settings, settings.Locked, paths);
 }
 
 } // namespace tallowin::game

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/core/StoredSettings.h"
+
 class QWidget;
 
 namespace tallowin {
@@ -14,6 +16,9 @@ namespace tallowin::game {
 
 struct GameSettings;
 
+// The six stored values of the table game, as data: names, fields and the window's limits.
+StoredValues<GameSettings> storedValues();
+
 // Reads the install folder and the stored game settings over settings, which the
 // caller has set to the defaults: each stored value replaces its setting. A value that
 // cannot be read is told to the player (owner owns the message) and ends the reading;
@@ -21,9 +26,9 @@ struct GameSettings;
 // the file held.
 void LoadSettings(GameSettings &settings, const SettingsPaths &paths, Platform &platform, QWidget *owner);
 
-// Stores the game settings, keeping every other value of the settings file; the time
-// limit only while it is on. False when they could not be stored; the game tells
-// nobody, as it is closing.
+// Stores the game settings but those the administrator locked, keeping every other value
+// of the settings file; the time limit only while it is on. False when they could not be stored; the game
+// tells nobody, as it is closing.
 bool SaveSettings(const GameSettings &settings, const SettingsPaths &paths);
 
 } // namespace tallowin::game

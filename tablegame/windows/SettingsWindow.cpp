@@ -14,6 +14,7 @@
 #include "common/widgets/EnterKey.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/HelpLauncher.h"
+#include "common/widgets/PlayerChooser.h"
 #include "tablegame/rules/GameOutcome.h"
 #include "tablegame/rules/GameSettingsStorage.h"
 
@@ -237,6 +238,22 @@ void TForm2::showSettings()
     CheckBox1->setChecked(Settings.UndoOnWrong);
     CheckBox2->setChecked(Settings.TimeLimited);
     Edit1->setText(QString::number(Settings.TimeLimit));
+    // The administrator's locks: each control shows its fixed value and cannot change it.
+    const QStringList &locked = Settings.Locked;
+    if (locked.contains(QLatin1String("multiply")))
+        showLocked(ComboBox1);
+    if (locked.contains(QLatin1String("qdel")))
+        showLocked(CheckBox1);
+    if (locked.contains(QLatin1String("interval")))
+        showLocked(CheckBox2);
+    if (locked.contains(QLatin1String("intv")))
+        showLocked(Edit1);
+    for (const auto &[name, boxes] : {std::pair {"tops", &TopBoxes}, std::pair {"lefts", &LeftBoxes}}) {
+        if (locked.contains(QLatin1String(name))) {
+            for (QCheckBox *box : *boxes)
+                showLocked(box);
+        }
+    }
 }
 
 void TForm2::SaveSettings()
