@@ -5,6 +5,7 @@
 // first top-level window has been painted, so that the run time is the start-up time.
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,7 +28,16 @@ protected:
                 // End once this paint has been flushed to the screen, at once: quitting
                 // the event loop would close the windows first, and a window that
                 // stores its settings when closed would be timed doing that too.
-                QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+                QTimer::singleShot(0, qApp, [] {
+                    // What is in memory then, mapping by mapping (bench/README.md).
+                    if (qEnvironmentVariableIsSet("BENCH_SMAPS")) {
+                        QFile in(QStringLiteral("/proc/self/smaps"));
+                        QFile out(qEnvironmentVariable("BENCH_SMAPS"));
+                        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                            out.write(in.readAll());
+                    }
+                    std::_Exit(0);
+                });
             }
         }
         return false;

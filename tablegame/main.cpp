@@ -4,7 +4,7 @@
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
 #include "common/core/Translations.h"
-#include "common/record/PracticeDatabase.h"
+#include "common/record/LoadedRecord.h"
 #include "common/widgets/AppStyle.h"
 #include "common/widgets/PlayerChooser.h"
 #include "common/widgets/QtPlatform.h"
@@ -36,13 +36,13 @@ int main(int argc, char *argv[])
         return 0;
     const tallowin::SettingsPaths settingsPaths
         = tallowin::Players(tallowin::SettingsPaths::standard()).pathsFor(*player);
-    // Opened once the first window is on the screen: start-up does not wait for the file,
-    // and the first choice does not wait for it either.
-    tallowin::PracticeDatabase record(tallowin::PracticeDatabase::standardFile(), settingsPaths);
+    // Loaded and opened once the first window is on the screen: start-up loads no Qt SQL
+    // and does not wait for the file, and the first choice does not wait for it either.
+    tallowin::LoadedRecord record(QString(), settingsPaths);
     record.setPlayer(player->name);
-    record.openAfterFirstPaint();
+    record.loadAfterFirstPaint();
     tallowin::ProgramContext context {platform, random, settingsPaths, &record};
-    tallowin::game::GameProgram program(context);
+    tallowin::game::GameProgram program(context, tallowin::game::GameProgram::Making::OthersAfterFirstPaint);
     QObject::connect(&program, &tallowin::game::GameProgram::finished, &app, &QCoreApplication::quit,
         Qt::QueuedConnection);
     program.show();

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace tallowin {
 
@@ -28,8 +29,11 @@ QString qmPath(const QString &folder, const QString &prefix, const QString &lang
 QString localeName(QString name)
 {
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    return end < 0 ? name : name.left(end);
+    // By hand, not by a regular expression: that would load and start the expression
+    // engine at every start for this one search.
+    const auto end = std::find_if(
+        name.cbegin(), name.cend(), [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('@'); });
+    return name.left(end - name.cbegin());
 }
 
 QString languagePart(const QString &name)

@@ -97,6 +97,8 @@ class TstCommonUi : public QObject
 private Q_SLOTS:
     void keyFilter_data();
     void keyFilter();
+    void keyFilterSwallowsChords_data();
+    void keyFilterSwallowsChords();
     void keyFilterKeepsEditingKeys();
     void keyFilterLetsTabMoveOn();
     void pastedNonDigitsAreRefused();
@@ -150,6 +152,39 @@ void TstCommonUi::keyFilter()
         QApplication::sendEvent(&box, &release);
     }
     QCOMPARE(box.text(), shown);
+}
+
+// A digit that comes with Ctrl, Alt or Meta is no typed character; with Shift, or from
+// the keypad, it is.
+void TstCommonUi::keyFilterSwallowsChords_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier) << false;
+    QTest::newRow("Alt") << int(Qt::AltModifier) << false;
+    QTest::newRow("Meta") << int(Qt::MetaModifier) << false;
+    QTest::newRow("Ctrl+Alt") << int(Qt::ControlModifier | Qt::AltModifier) << false;
+    QTest::newRow("Alt+Shift") << int(Qt::AltModifier | Qt::ShiftModifier) << false;
+    QTest::newRow("Shift") << int(Qt::ShiftModifier) << true;
+    QTest::newRow("keypad") << int(Qt::KeypadModifier) << true;
+    QTest::newRow("none") << 0 << true;
+}
+
+void TstCommonUi::keyFilterSwallowsChords()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, typed);
+    QLineEdit box;
+    DigitKeyFilter::install(&box);
+    box.show();
+    for (const QChar digit : QStringLiteral("17")) {
+        const int key = Qt::Key_0 + digit.digitValue();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(digit));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), QString(digit));
+        QApplication::sendEvent(&box, &press);
+        QApplication::sendEvent(&box, &release);
+    }
+    QCOMPARE(box.text(), typed ? QStringLiteral("17") : QString());
 }
 
 void TstCommonUi::keyFilterKeepsEditingKeys()

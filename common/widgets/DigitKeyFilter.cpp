@@ -5,9 +5,30 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace tallowin {
+
+namespace {
+
+// Takes text that is digits alone, as pasted. A regular expression would do the same, but
+// would load and start the expression engine with the first window that has a seconds box.
+class DigitsValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        const bool digits = std::all_of(input.cbegin(), input.cend(),
+            [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        return digits ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
 
 bool DigitKeyFilter::accepts(QChar c)
 {
@@ -17,7 +38,7 @@ bool DigitKeyFilter::accepts(QChar c)
 void DigitKeyFilter::install(QLineEdit *box)
 {
     box->installEventFilter(new DigitKeyFilter(box));
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    box->setValidator(new DigitsValidator(box));
 }
 
 bool DigitKeyFilter::eventFilter(QObject *watched, QEvent *event)
@@ -59,6 +80,10 @@ bool DigitKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const QString text = key->text();
     if (text.isEmpty())
         return false; // a key that types nothing, such as a function key
+    // A chord types no character, whatever text the desktop attaches to it (Alt+7 comes
+    // with "7"); Shift is part of typing, as on keyboards that need it for the digits.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true;
     return !accepts(text.at(0));
 }
 

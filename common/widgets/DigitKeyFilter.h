@@ -10,9 +10,11 @@ class QLineEdit;
 namespace tallowin {
 
 // Lets only digits and Backspace be typed into a seconds box; every other typed
-// character is swallowed. Keys that edit or move through the box (Delete, arrows,
-// Home, End), the clipboard shortcuts and the keys the window handles (Tab, Enter,
-// Escape) keep working, whatever text the desktop attaches to them.
+// character is swallowed, and so is any character that comes with Ctrl, Alt or Meta
+// (a chord types nothing). Keys that edit or move through the box (Delete, arrows,
+// Home, End, Ctrl+Backspace), the clipboard, undo, redo and select-all shortcuts and
+// the keys the window handles (Tab, Enter, Escape) keep working, whatever text the
+// desktop attaches to them.
 class DigitKeyFilter : public QObject
 {
     Q_OBJECT

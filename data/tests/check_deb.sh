@@ -102,6 +102,9 @@ expect_path /usr/share/metainfo/org.example.zorvane.tallowin_progress.metainfo.x
 expect_path /etc/xdg/Zorvane/Tallowin.reg
 expect_path /usr/share/doc/tallowin/copyright
 expect_path /usr/share/doc/tallowin/changelog.Debian.gz
+# The record module in the package's private library folder, beside no other library.
+module=$(grep -xE '/usr/lib/[^/]+/tallowin/record\.so' "$tmp/paths.txt")
+[ -n "$module" ] || fail "the package lacks its record module /usr/lib/<architecture>/tallowin/record.so"
 
 while IFS= read -r path; do
     case "$path" in
@@ -131,8 +134,9 @@ grep -qxF /etc/xdg/Zorvane/Tallowin.reg "$tmp/control/conffiles" 2> /dev/null \
 # relocations bound at start, the stack protector. (_FORTIFY_SOURCE leaves no mark when,
 # as here, no call it checks is made.) The symbols are stripped into the debug-symbols
 # package.
-for program in tallowin-game tallowin tallowin-progress; do
+for program in tallowin-game tallowin tallowin-progress ${module:+module}; do
     binary=$tmp/root/usr/bin/$program
+    [ "$program" = module ] && binary=$tmp/root$module
     readelf --file-header "$binary" 2> /dev/null | grep -q 'Type:.*DYN' || fail "$program is not position-independent"
     readelf --program-headers "$binary" 2> /dev/null | grep -q GNU_RELRO || fail "$program has no RELRO"
     readelf --dynamic "$binary" 2> /dev/null | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not bound now"
@@ -142,6 +146,15 @@ for program in tallowin-game tallowin tallowin-progress; do
     id=$(readelf --notes "$binary" 2> /dev/null | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
     [ -n "$id" ] && echo "$id" >> "$tmp/build-ids" || fail "$program has no build ID"
 done
+
+# The games load Qt SQL only with their record module, after the first paint; the
+# progress program reads the record from the start.
+for program in tallowin-game tallowin; do
+    readelf --dynamic "$tmp/root/usr/bin/$program" 2> /dev/null | grep -q 'NEEDED.*libQt6Sql' \
+        && fail "$program links Qt SQL, which its record module should bring"
+done
+[ -n "$module" ] && ! readelf --dynamic "$tmp/root$module" 2> /dev/null | grep -q 'NEEDED.*libQt6Sql' \
+    && fail "the record module does not link Qt SQL"
 
 dbgsyms=("$dir"/tallowin-dbgsym_*.deb)
 if [ ${#dbgsyms[@]} -ne 1 ] || [ ! -f "${dbgsyms[0]}" ]; then

@@ -102,6 +102,11 @@ expect_layout() {
             expect_png "$root/share/icons/hicolor/${size}x${size}/apps/$(app_id "$program").png" "$size"
         done
     done
+    # The record module, which the games load after their first paint, in the private
+    # library folder (lib/tallowin, or lib/<architecture>/tallowin as Debian has it).
+    local modules
+    modules=$(find "$root/lib" -path '*/tallowin/record.so' 2> /dev/null)
+    [ "$(grep -c . <<< "$modules")" = 1 ] || fail "not one record module under $root/lib: ${modules:-none}"
     expect_file "$root/share/tallowin/tallowin.chm"
     # The pages the help file is made from, opened in the browser when the desktop has
     # no CHM viewer: all of them, as the build left them.
@@ -169,6 +174,7 @@ found=$(sed -n 1p <<< "$output")
 [ "$found" = "$prefix/share/tallowin" ] || fail "an installed program reads the install folder as '$found'"
 [ "$status" -eq 0 ] || fail "an installed program does not find the help file in '$found'"
 [ "$(sed -n 2p <<< "$output")" = de ] || fail "an installed program does not find its German translation"
+[ "$(sed -n 3p <<< "$output")" = record ] || fail "an installed program does not find its record module"
 
 # The same reader outside any install falls back to the current folder and misses the
 # help file: the check above is one that can fail.
@@ -178,6 +184,7 @@ found=$(sed -n 1p <<< "$output")
 [ "$found" = "$tmp/elsewhere" ] && [ "$status" -eq 1 ] \
     || fail "outside an install the reader gives '$found' (status $status), not the current folder without help"
 [ "$(sed -n 2p <<< "$output")" = en ] || fail "outside an install the reader finds a German translation"
+[ "$(sed -n 3p <<< "$output")" = "no record" ] || fail "outside an install the reader finds a record module"
 
 echo "== staged system install (DESTDIR, prefix /usr)"
 stage="$tmp/stage"

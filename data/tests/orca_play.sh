@@ -5,7 +5,10 @@
 # who cannot see the screen: on a private X server, session bus and accessibility bus,
 # with Orca's speech written to its debug file instead of a voice. The keys are chosen
 # by what Orca said last, and what it said is checked against the language's words.
-#   orca_play.sh BUILD_DIR LANGUAGE QT_VERSION
+# As on a player's desktop, each window gets the keyboard as it opens (ACTIVATOR stands
+# in for the window manager), no key is pressed before a window has been spoken, and the
+# programs turn their accessibility on because the screen reader runs.
+#   orca_play.sh BUILD_DIR LANGUAGE QT_VERSION ACTIVATOR
 # LANGUAGE is en or de; the words below are the programs' texts in that language.
 # QT_VERSION is the programs' Qt, named when the play fails. Before Qt 6.8 the programs
 # have no announcements: what they say without a move of the focus comes as a
@@ -14,6 +17,8 @@ set -uo pipefail
 build=$1
 language=$2
 qt=$3
+activator=${4:-}
+[ -x "$activator" ] || { echo "SKIP: no stand-in for the window manager (activate_on_map, which needs Xlib) was built"; exit 0; }
 
 for tool in Xvfb xdotool dbus-daemon orca; do
     command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
@@ -70,6 +75,8 @@ for _ in $(seq 50); do
 done
 [ -s "$tmp/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n 1 "$tmp/display")
+"$activator" > "$tmp/activator.log" 2>&1 &
+pids+=($!)
 
 { read -r DBUS_SESSION_BUS_ADDRESS; read -r DBUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS
@@ -116,7 +123,9 @@ for _ in $(seq 150); do
 done
 grep -aq "SPEECH OUTPUT" "$log" 2> /dev/null || { echo "FAIL: Orca did not start"; cat "$tmp/orca.out"; tail -20 "$log"; exit 1; }
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
+# Neither QT_ACCESSIBILITY nor QT_LINUX_ACCESSIBILITY_ALWAYS_ON: a player's desktop sets
+# neither, and Qt turns its accessibility on once it finds the screen reader running.
+export QT_QPA_PLATFORM=xcb
 export LANGUAGE=$language LC_ALL=C.UTF-8 LANG=C.UTF-8
 
 failures=0
@@ -171,20 +180,29 @@ tab_to() {
     fail "Tab never reached: $1"
     return 1
 }
-# focus TITLE: gives the keyboard to the program's newest window of that title, as a
-# click would; this X server has no window manager to do it.
-focus() {
+# newest TITLE: the program's newest window of that title, once it is on the screen.
+newest() {
     local window
     for _ in $(seq 50); do
         window=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | tail -n 1)
-        [ -n "$window" ] && break
+        [ -n "$window" ] && echo "$window" && return 0
         sleep 0.2
     done
-    [ -n "$window" ] || { fail "no window $1"; return 1; }
+    fail "no window $1"
+    return 1
+}
+# appear TITLE: waits for a window that opens; the stand-in for the window manager has
+# given it the keyboard as it opened.
+appear() { newest "$1" > /dev/null; }
+# focus TITLE: gives the keyboard to the program's newest window of that title, as a
+# click would.
+focus() {
+    local window
+    window=$(newest "$1") || return 1
     xdotool windowfocus --sync "$window"
 }
 # back_to TITLE: once a message of that title has closed, gives the keyboard back to the
-# window under it, which has the same title.
+# window under it, which has the same title, as a window manager does.
 back_to() {
     for _ in $(seq 50); do
         [ "$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | wc -l)" -le 1 ] && break
@@ -199,13 +217,12 @@ note
 "$build/tablegame/tallowin-game" > "$tmp/game.out" 2>&1 &
 game=$!
 pids+=($game)
-focus Tallowin
+appear Tallowin
 tab_to "$top4.*checked" && key space && expect "$unchecked"
 tab_to "$top5" && key space
 tab_to "$left4" && key space && expect "$unchecked"
 tab_to "$left5" && key space
 tab_to "$start" && key space
-hear "$find[0-9]+" 5 || focus Tallowin
 expect "$find[0-9]+" 10
 # Orca 43 names the table's size as the focus comes into it; later ones read the row.
 orca_major=$(orca --version 2> /dev/null | grep -oE '[0-9]+' | head -n 1)
@@ -240,12 +257,13 @@ drill() { # drill MULTIPLE_CHOICE TIME_LIMITED SECONDS
     "$build/drill/tallowin" > "$tmp/drill.out" 2>&1 &
     drillPid=$!
     pids+=($drillPid)
-    focus Tallowin
+    appear Tallowin
 }
 # Typed: Enter with nothing typed is surely wrong, and the answer is shown in a message;
 # then the score on request; then the next question is left to time out, and its answer
 # is shown too.
 drill 0 1 10
+# The question as the window gets the keyboard, before any key.
 expect "$hidden" 10
 key 1
 expect "${answer}1"
@@ -268,8 +286,18 @@ expect "$timeUp\. $score\. .*$hidden"
 kill "$drillPid" 2> /dev/null
 drill 1 0 30
 expect "$hidden" 10
+# Each move of the choice speaks the choice it moved to: two moves down, two different
+# choices, and one up the first of them again.
+chosen() { since | grep -oE -- "$answer[0-9]+" | tail -n 1; }
 key Down
 expect "$answer[0-9]+"
+first=$(chosen)
+key Down
+hear "$answer[0-9]+" || fail "the second move down was not spoken"
+[ "$(chosen)" != "$first" ] || fail "the second move down spoke the same choice: $first"
+key Up
+hear "$answer[0-9]+" || fail "the move up was not spoken"
+[ "$(chosen)" = "$first" ] || fail "the move up spoke $(chosen), not $first again"
 key Return
 # A wrong choice shows the answer first.
 if hear "$shown" 3; then

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void firstQuestionFollowsTheDraws_data();
     void firstQuestionFollowsTheDraws();
     void typedDigits();
+    void chordsTypeNothing_data();
+    void chordsTypeNothing();
     void typedJudging_data();
     void typedJudging();
     void wrongWithoutShowingTheAnswer();
@@ -205,6 +207,48 @@ void TstDrillWindow::typedDigits()
     drill.press(Qt::Key_Return);
     QCOMPARE(drill.score(), QStringLiteral("1/0/1"));
     QCOMPARE(form.StaticText1->text(), QString()); // the next question starts empty
+}
+
+// A key pressed with Ctrl, Alt or Meta types nothing into the answer, whatever text the
+// desktop attaches to it; with Shift, as some keyboards type their digits, it does.
+void TstDrillWindow::chordsTypeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // what the desktop attaches to the key
+    QTest::addColumn<QString>("typed"); // the answer after 4, then the key
+    const int ctrl = int(Qt::ControlModifier);
+    const int alt = int(Qt::AltModifier);
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << QStringLiteral("1") << QStringLiteral("4");
+    QTest::newRow("Ctrl+9") << int(Qt::Key_9) << ctrl << QStringLiteral("9") << QStringLiteral("4");
+    QTest::newRow("Alt+7") << int(Qt::Key_7) << alt << QStringLiteral("7") << QStringLiteral("4");
+    QTest::newRow("Meta+7") << int(Qt::Key_7) << int(Qt::MetaModifier) << QStringLiteral("7")
+                            << QStringLiteral("4");
+    QTest::newRow("Ctrl+Alt+7") << int(Qt::Key_7) << (ctrl | alt) << QStringLiteral("7")
+                                << QStringLiteral("4");
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << QStringLiteral("\b")
+                                    << QStringLiteral("4");
+    QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << QStringLiteral("\b") << QStringLiteral("4");
+    QTest::newRow("Shift+7") << int(Qt::Key_7) << int(Qt::ShiftModifier) << QStringLiteral("7")
+                             << QStringLiteral("47");
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << QStringLiteral("7")
+                              << QStringLiteral("47");
+}
+
+void TstDrillWindow::chordsTypeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    Drill drill(stored(false, false));
+    TForm1 &form = *drill.form;
+    form.Questions.Answer = QStringLiteral("47");
+    drill.type(QStringLiteral("4"));
+    QTest::sendKeyEvent(
+        QTest::Click, drill.keyTarget(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form.StaticText1->text(), typed);
+    QCOMPARE(drill.score(), QStringLiteral("0/0/0"));
 }
 
 void TstDrillWindow::typedJudging_data()

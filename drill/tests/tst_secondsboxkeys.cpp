@@ -30,6 +30,24 @@ void press(int key, int modifiers, const QString &text)
     QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
 }
 
+// Presses one key combination ("Ctrl+1", "Alt+7", "Shift+1") with the text a desktop
+// attaches to it: the digit with Shift, Alt or Meta (a keyboard may need Shift for the
+// digits), the control character with Ctrl and a letter.
+void pressCombination(const QString &combination)
+{
+    const QKeyCombination pressed = QKeySequence::fromString(combination)[0];
+    const int key = int(pressed.key());
+    const Qt::KeyboardModifiers modifiers = pressed.keyboardModifiers();
+    QString text;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        text = QChar(u'0' + (key - Qt::Key_0));
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        text = modifiers & Qt::ControlModifier ? QChar(key - Qt::Key_A + 1) : QChar(u'a' + (key - Qt::Key_A));
+    else if (key == Qt::Key_Backspace)
+        text = QStringLiteral("\b");
+    press(key, int(modifiers), text);
+}
+
 // Puts the focus into box, showing text with the cursor at cursor.
 void focusWithText(QLineEdit *box, const QString &text, int cursor)
 {
@@ -50,6 +68,8 @@ class TstSecondsBoxKeys : public QObject
 private Q_SLOTS:
     void desktopKeys_data();
     void desktopKeys();
+    void chords_data();
+    void chords();
 };
 
 void TstSecondsBoxKeys::desktopKeys_data()
@@ -138,6 +158,71 @@ void TstSecondsBoxKeys::desktopKeys()
     QCOMPARE(platform.showModal(&dialog), int(QDialog::Rejected));
     QCOMPARE(settings.TimeLimit, 12);
     QCOMPARE(platform.messages, QStringList());
+}
+
+// Chords type no digit in either seconds box; the editing shortcuts keep working.
+void TstSecondsBoxKeys::chords_data()
+{
+    QTest::addColumn<QString>("program"); // as in desktopKeys
+    QTest::addColumn<QString>("typed"); // digits typed after the cursor, before the keys
+    QTest::addColumn<QStringList>("keys"); // combinations, pressed in turn
+    QTest::addColumn<QString>("result"); // the box after the keys and a typed 7
+    // The table game's box takes two digits, the drill's three.
+    for (const char *program : {"game", "drill"}) {
+        const QString name = QString::fromLatin1(program);
+        const auto row = [&](const char *keys) {
+            return &QTest::addRow("%s: %s", program, keys);
+        };
+        const QString none;
+        for (const char *chord :
+            {"Ctrl+1", "Ctrl+9", "Alt+7", "Alt+1", "Meta+1", "Ctrl+Alt+1", "Ctrl+Shift+1", "Alt+Shift+1"})
+            *row(chord) << name << none << QStringList {QLatin1String(chord)} << "47";
+        // Shift stays as the keyboard makes it: a layout that types digits with it.
+        *row("Ctrl+A, Shift+1") << name << none
+                                << QStringList {QStringLiteral("Ctrl+A"), QStringLiteral("Shift+1")} << "17";
+        *row("Ctrl+Z") << name << "5" << QStringList {QStringLiteral("Ctrl+Z")} << "47";
+        *row("Ctrl+Z, Ctrl+Shift+Z") << name << "5"
+                                     << QStringList {QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Shift+Z")}
+                                     << (name == QLatin1String("game") ? "45" : "457");
+        *row("Ctrl+A") << name << none << QStringList {QStringLiteral("Ctrl+A")} << "7";
+        *row("Ctrl+Backspace") << name << "5" << QStringList {QStringLiteral("Ctrl+Backspace")} << "7";
+    }
+}
+
+void TstSecondsBoxKeys::chords()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, result);
+    const auto pressAndType = [&](QLineEdit *box) {
+        focusWithText(box, QStringLiteral("4"), 1);
+        for (const QChar digit : typed)
+            press(Qt::Key_0 + digit.digitValue(), 0, QString(digit));
+        for (const QString &combination : keys)
+            pressCombination(combination);
+        QCOMPARE(QApplication::focusWidget(), box);
+        press(Qt::Key_7, 0, QStringLiteral("7"));
+        QCOMPARE(box->text(), result);
+    };
+    if (program == QLatin1String("game")) {
+        game::GameFixture fixture;
+        fixture.program->show();
+        pressAndType(fixture.settings()->Edit1);
+        return;
+    }
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TestPlatform platform;
+    drill::DrillSettings settings;
+    platform.whenModal([&](QDialog *window) {
+        auto *dialog = static_cast<drill::TForm2 *>(window);
+        pressAndType(dialog->Edit1);
+        dialog->Button2Click();
+    });
+    drill::TForm2 dialog(settings, platform, &owner);
+    platform.showModal(&dialog);
 }
 
 QTEST_MAIN(TstSecondsBoxKeys)

@@ -7,7 +7,7 @@
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
 #include "common/core/Translations.h"
-#include "common/record/PracticeDatabase.h"
+#include "common/record/LoadedRecord.h"
 #include "common/widgets/AppStyle.h"
 #include "common/widgets/PlayerChooser.h"
 #include "common/widgets/QtPlatform.h"
@@ -37,11 +37,11 @@ int runDrill(int &argc, char **argv)
     if (!player)
         return 0;
     const SettingsPaths settingsPaths = Players(SettingsPaths::standard()).pathsFor(*player);
-    // Opened once the window is on the screen: start-up does not wait for the file, and
-    // the first answer does not wait for it either.
-    PracticeDatabase record(PracticeDatabase::standardFile(), settingsPaths);
+    // Loaded and opened once the window is on the screen: start-up loads no Qt SQL and
+    // does not wait for the file, and the first answer does not wait for it either.
+    LoadedRecord record(QString(), settingsPaths);
     record.setPlayer(player->name);
-    record.openAfterFirstPaint();
+    record.loadAfterFirstPaint();
     TForm1 window(ProgramContext {platform, random, settingsPaths, &record});
     window.show();
     return app.exec();

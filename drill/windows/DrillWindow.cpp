@@ -462,17 +462,19 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    // Keys that the focused control does not use come here.
-    if (event->key() == Qt::Key_S
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    // Keys that the focused control does not use come here. A chord (with Ctrl, Alt or
+    // Meta) types no character, whatever text the desktop attaches to it; Shift is part
+    // of typing, as on keyboards that need it for the digits.
+    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_S && !chord) {
         // The score on request, for a player who cannot see the score panel.
         announce(this, spokenScore());
         return;
     }
     FormKeyDown(event->key());
-    if (event->key() == Qt::Key_Backspace)
+    if (!chord && event->key() == Qt::Key_Backspace)
         FormKeyPress(QChar(8));
-    else if (!event->text().isEmpty())
+    else if (!chord && !event->text().isEmpty())
         FormKeyPress(event->text().at(0));
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter presses the focused button, and "Check" when no button has the focus.

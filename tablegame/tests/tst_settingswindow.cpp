@@ -79,6 +79,8 @@ class TstSettingsWindow : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void firstRunDefaults();
+    void othersMadeAfterTheFirstPaint_data();
+    void othersMadeAfterTheFirstPaint();
     void start_data();
     void start();
     void storedValues_data();
@@ -110,6 +112,51 @@ void TstSettingsWindow::firstRunDefaults()
     QCOMPARE(settings->Settings.AppDir, fixture.platform.folder);
     QVERIFY(fixture.platform.messages.isEmpty());
     QVERIFY(fixture.temp.readUserFile().isEmpty()); // reading creates nothing
+}
+
+// As the program starts: the settings window alone is made before it is painted, the
+// table, Info and win windows after; one the player opens sooner is made then.
+void TstSettingsWindow::othersMadeAfterTheFirstPaint_data()
+{
+    QTest::addColumn<QString>("opened"); // before the first paint: "", "table" or "Info"
+    QTest::newRow("painted first") << QString();
+    QTest::newRow("Start game before the paint") << QStringLiteral("table");
+    QTest::newRow("About before the paint") << QStringLiteral("Info");
+}
+
+void TstSettingsWindow::othersMadeAfterTheFirstPaint()
+{
+    QFETCH(QString, opened);
+    GameFixture fixture;
+    GameProgram program(fixture.context, GameProgram::Making::OthersAfterFirstPaint);
+    TForm2 *settings = program.windows().Form2;
+    QVERIFY(settings);
+    QVERIFY(!program.windows().Form1 && !program.windows().Form3 && !program.windows().Form4);
+    QStringList shown;
+    fixture.platform.whenModal([&](QDialog *window) {
+        shown << (qobject_cast<TForm1 *>(window) ? QStringLiteral("table")
+                : qobject_cast<TForm3 *>(window) ? QStringLiteral("Info")
+                                                 : window->objectName());
+        if (auto *table = qobject_cast<TForm1 *>(window))
+            table->Exit2->trigger();
+        else
+            window->reject();
+    });
+    if (opened == QLatin1String("table")) {
+        tickNumbers(settings->TopBoxes, {1, 2, 3});
+        tickNumbers(settings->LeftBoxes, {1, 2, 3});
+        settings->CheckBox2->setChecked(false);
+        settings->Button1Click();
+        QCOMPARE(shown, QStringList {QStringLiteral("table")});
+    } else if (opened == QLatin1String("Info")) {
+        settings->About1->trigger();
+        QCOMPARE(shown, QStringList {QStringLiteral("Info")});
+    }
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    QTRY_VERIFY(program.windows().Form1 && program.windows().Form3 && program.windows().Form4);
+    if (opened.isEmpty())
+        QVERIFY(shown.isEmpty());
 }
 
 void TstSettingsWindow::start_data()

@@ -7,14 +7,27 @@
 #include "SettingsWindow.h"
 #include "TableWindow.h"
 #include "WinDialog.h"
+#include "common/core/AfterFirstPaint.h"
 
 namespace tallowin::game {
 
-GameProgram::GameProgram(ProgramContext &context)
+GameProgram::GameProgram(ProgramContext &context, Making making)
 {
     // The settings window reads the stored settings before the table window exists.
     m_form2 = std::make_unique<TForm2>(context, m_windows);
     m_windows.Form2 = m_form2.get();
+    connect(m_form2.get(), &TForm2::closed, this, &GameProgram::finished);
+    m_windows.makeTheOthers = [this, &context] {
+        makeTheOthers(context);
+    };
+    if (making == Making::AllAtStart)
+        m_windows.make();
+    else
+        afterFirstPaint(this, [this] { m_windows.make(); });
+}
+
+void GameProgram::makeTheOthers(ProgramContext &context)
+{
     // The table window stands alone: the settings window hides while it is up. The
     // dialogs are children of the window they open over, so that compositors that place
     // a dialog over its window (Wayland's transient parent) know which one that is.
@@ -29,7 +42,6 @@ GameProgram::GameProgram(ProgramContext &context)
     TForm1 *table = m_form1.get();
     connect(m_form4.get(), &TForm4::chosen, table,
         [table](GameOutcome outcome) { table->GameOutcome = outcome; });
-    connect(m_form2.get(), &TForm2::closed, this, &GameProgram::finished);
 }
 
 GameProgram::~GameProgram() = default;

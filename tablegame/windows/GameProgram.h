@@ -21,7 +21,13 @@ class GameProgram : public QObject
 {
     Q_OBJECT
 public:
-    explicit GameProgram(ProgramContext &context);
+    enum class Making {
+        AllAtStart,
+        // The settings window at start, the others once it has been painted (or sooner,
+        // should it open one of them first): start-up makes only what it shows.
+        OthersAfterFirstPaint,
+    };
+    explicit GameProgram(ProgramContext &context, Making making = Making::AllAtStart);
     ~GameProgram() override;
 
     // Shows the settings window.
@@ -32,6 +38,8 @@ Q_SIGNALS:
     void finished();
 
 private:
+    void makeTheOthers(ProgramContext &context);
+
     GameWindows m_windows;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm1> m_form1;

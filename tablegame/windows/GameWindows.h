@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace tallowin::game {
 
 class TForm1;
@@ -10,7 +13,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 
-// The table game's four windows, made once at start; each window reaches the others
+// The table game's four windows, each made once; each window reaches the others
 // through these.
 struct GameWindows
 {
@@ -18,6 +21,15 @@ struct GameWindows
     TForm1 *Form1 = nullptr; // table
     TForm3 *Form3 = nullptr; // Info
     TForm4 *Form4 = nullptr; // win dialog
+
+    // Makes the three windows that the settings window opens, where they are not made
+    // yet; the settings window calls it before it reaches one of them.
+    std::function<void()> makeTheOthers;
+    void make()
+    {
+        if (makeTheOthers)
+            std::exchange(makeTheOthers, {})();
+    }
 };
 
 } // namespace tallowin::game

@@ -315,6 +315,7 @@ int TForm2::secondsInBox() const
 
 void TForm2::Button1Click()
 {
+    m_windows.make();
     TForm1 *table = m_windows.Form1;
     Settings.TopMask = 0;
     Settings.LeftMask = 0;
@@ -363,6 +364,7 @@ void TForm2::Help1Click()
 
 void TForm2::About1Click()
 {
+    m_windows.make();
     m_windows.Form3->setParent(this, m_windows.Form3->windowFlags());
     m_context.platform.showModal(m_windows.Form3);
 }

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Zorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The record module: the record of practice in SQLite, with Qt SQL, as a library of its
+// own that the games load only once their first window is on the screen.
+
+#include "common/record/RecordModule.h"
+
+#include "common/record/PracticeDatabase.h"
+
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT tallowin::PracticeRecord *tallowinOpenRecord(
+    const QString &file, const tallowin::SettingsPaths &settingsPaths, const QString &player)
+{
+    // Loaded after the first paint: the file is opened now, or waits for the first record.
+    auto *record = new tallowin::PracticeDatabase(
+        file.isEmpty() ? tallowin::PracticeDatabase::standardFile() : file, settingsPaths);
+    record->setPlayer(player);
+    record->openIfMade();
+    return record;
+}
+
+// Checked by the compiler against what the programs call.
+static_assert(std::is_same_v<decltype(&tallowinOpenRecord), tallowin::RecordModuleEntry>);
