@@ -4,6 +4,7 @@
 // Times the handlers a player waits on. Run by bench/run, which prints the medians.
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
+#include "common/record/ClassRecord.h"
 #include "common/record/PracticeDatabase.h"
 #include "common/widgets/QtPlatform.h"
 #include "drill/rules/SettingsStorage.h"
@@ -15,7 +16,12 @@
 #include "tablegame/windows/WrapCheckBox.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,6 +97,11 @@ private Q_SLOTS:
     void recordOneRow_data();
     void recordOneRow();
     void recordOpen();
+    void recordSyncedRow();
+    void recordOpenChecked_data();
+    void recordOpenChecked();
+    void recordQuickCheck_data();
+    void recordQuickCheck();
     void drillSettingsLoad();
     void drillSettingsSave();
     void beep_data();
@@ -99,6 +110,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     int m_files = 0; // every opening makes a record of its own
+    QString filledRecord(int rows);
     SettingsPaths paths() const { return {m_dir.filePath(QStringLiteral("Tallowin.reg")), {}}; }
 };
 
@@ -236,6 +248,7 @@ void BenchHandlers::drillCheckAnswerRecorded()
         form.CheckAnswer();
         painted.paintPending();
     }
+    QVERIFY(record.waitForWrites());
     QCOMPARE(record.waiting(), 0);
 }
 
@@ -254,32 +267,53 @@ void BenchHandlers::gameJudgedChoiceRecorded()
         table->StringGrid1SelectCell(column, 1);
         table->StringGrid1->render(&canvas);
     }
+    QVERIFY(record.waitForWrites());
     QCOMPARE(record.waiting(), 0);
 }
 
 void BenchHandlers::recordOneRow_data()
 {
     QTest::addColumn<bool>("drill");
-    QTest::newRow("drill answer") << true;
-    QTest::newRow("table choice") << false;
+    QTest::addColumn<bool>("classRecord");
+    QTest::newRow("drill answer") << true << false;
+    QTest::newRow("table choice") << false << false;
+    // The class record switched on, its server out of reach: the sender keeps trying on
+    // its own thread while the handler only adds the answer to the outbox.
+    QTest::newRow("drill answer, class record, server away") << true << true;
+    QTest::newRow("table choice, class record, server away") << false << true;
 }
 
-// What recording adds to a handler: one row written to the record of practice.
+// What recording adds to a handler: one row handed to the record's thread, which writes
+// and syncs it while the handler goes on, and with the class record on, one more to its
+// outbox.
 void BenchHandlers::recordOneRow()
 {
     QFETCH(bool, drill);
-    PracticeDatabase record(m_dir.filePath(QStringLiteral("rows.sqlite")), paths());
+    QFETCH(bool, classRecord);
+    SettingsPaths settings = paths();
+    if (classRecord) {
+        settings.machineFiles << m_dir.filePath(QStringLiteral("machine.reg"));
+        QFile machine(settings.machineFiles.last());
+        QVERIFY(machine.open(QIODevice::WriteOnly));
+        machine.write("[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n"
+                      "\"ClassRecord\"=\"host=/nonexistent-tallowin-server dbname=tallowin\"\n");
+    }
+    const QString file = m_dir.filePath(QStringLiteral("rows-%1.sqlite").arg(++m_files));
+    PracticeDatabase record(file, settings);
+    ClassRecord sent(record, file, settings);
+    QCOMPARE(sent.isOn(), classRecord);
     DrillAnswer answer {1765800000000, 2, {47, 36, 282, 141, 1692}, 4, 2, 2, false, QStringLiteral("69"),
         QStringLiteral("96"), AnswerOutcome::Wrong, 4.5};
     TableChoice choice {1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5};
     record.open();
+    sent.startSending();
     QBENCHMARK {
         if (drill)
-            record.addDrillAnswer(answer);
+            sent.addDrillAnswer(answer);
         else
-            record.addTableChoice(choice);
+            sent.addTableChoice(choice);
     }
-    QCOMPARE(record.waiting(), 0);
+    QVERIFY(record.waitForWrites());
 }
 
 // A record made afresh, the tables in it, the first row written: what the first answer a
@@ -292,6 +326,93 @@ void BenchHandlers::recordOpen()
         record.open();
         record.addTableChoice({1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5});
     }
+}
+
+// What the record's thread waits for with each row and no handler does: the row written
+// and synced to the disk (synchronous=FULL), from the hand-over to the end of the sync.
+void BenchHandlers::recordSyncedRow()
+{
+    PracticeDatabase record(m_dir.filePath(QStringLiteral("synced.sqlite")), paths());
+    record.open();
+    QVERIFY(record.waitForWrites());
+    QBENCHMARK {
+        record.addTableChoice({1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5});
+        record.waitForWrites();
+    }
+}
+
+void BenchHandlers::recordOpenChecked_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a month of practice (3000 answers)") << 3000;
+    QTest::newRow("ten years of daily practice (200000 answers)") << 200000;
+}
+
+// A record of so many answers, made once a run.
+QString BenchHandlers::filledRecord(int rows)
+{
+    const QString file = m_dir.filePath(QStringLiteral("checked-%1.sqlite").arg(rows));
+    if (QFileInfo::exists(file))
+        return file;
+    {
+        PracticeDatabase made(file, paths());
+        made.addTableGameEnd({1, 1, 0, {}, {}, false});
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("filler"));
+        db.setDatabaseName(file);
+        if (!db.open()
+            || !QSqlQuery(db).exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                " INSERT INTO drill_answers SELECT 1765800000000 + i * 60000, 2461000 + i / 50,"
+                " i % 4, '47 36 282 141 1692', 4, 2, 2, 0, '69', '96', i % 3, 4.5, '' FROM n")
+                    .arg(rows)))
+            qFatal("The record to check could not be filled");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("filler"));
+    return file;
+}
+
+// Opening an existing record on the record's thread, damaged pages looked for with
+// PRAGMA quick_check, and closing it again: what the thread spends on a run's record
+// besides its rows.
+void BenchHandlers::recordOpenChecked()
+{
+    QFETCH(int, rows);
+    const QString file = filledRecord(rows);
+    QBENCHMARK {
+        PracticeDatabase record(file, paths());
+        record.open();
+        record.waitForWrites();
+    }
+}
+
+void BenchHandlers::recordQuickCheck_data()
+{
+    recordOpenChecked_data();
+}
+
+// The check alone.
+void BenchHandlers::recordQuickCheck()
+{
+    QFETCH(int, rows);
+    const QString file = filledRecord(rows);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("checker"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QBENCHMARK {
+            query.exec(QStringLiteral("PRAGMA quick_check"));
+            query.next();
+            query.finish();
+        }
+        QCOMPARE(query.lastError().type(), QSqlError::NoError);
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("checker"));
 }
 
 void BenchHandlers::drillSettingsLoad()

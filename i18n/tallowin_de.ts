@@ -646,6 +646,105 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::ClassWindow</name>
+    <message>
+        <source>Tallowin class record</source>
+        <extracomment>The window title of the teacher&apos;s view of the class record</extracomment>
+        <translation>Tallowin Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <extracomment>Names the list of the teacher&apos;s classes</extracomment>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column: the pupil&apos;s login</extracomment>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>A column: answers since Monday</extracomment>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>26 weeks</source>
+        <extracomment>A column: answers in the last 26 weeks</extracomment>
+        <translation>26 Wochen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column: the share of right answers in the last 26 weeks</extracomment>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Seconds per answer</source>
+        <extracomment>A column: seconds per answer in the last 26 weeks</extracomment>
+        <translation>Sekunden pro Antwort</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <extracomment>A column: the day of the pupil&apos;s last practice</extracomment>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>Pupils of the class</source>
+        <extracomment>The list of the class&apos;s pupils; a pupil&apos;s charts open with Enter or a double click</extracomment>
+        <translation>Schüler der Klasse</translation>
+    </message>
+    <message>
+        <source>The tables sum the whole class&apos;s last 26 weeks: the darker a sum, the more often it was missed and the longer it took to find. Open a pupil&apos;s own charts with a double click or Enter on their line.</source>
+        <extracomment>Explains the two tables of the teacher&apos;s view</extracomment>
+        <translation>Die Tafeln fassen die letzten 26 Wochen der ganzen Klasse zusammen: Je dunkler eine Aufgabe, desto öfter wurde sie verfehlt und desto länger dauerte es, sie zu finden. Die eigenen Diagramme eines Schülers öffnen sich mit einem Doppelklick oder der Eingabetaste auf seiner Zeile.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves every answer of the chosen class as a CSV file</extracomment>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>You teach no class in the class record.</source>
+        <translation>Sie unterrichten keine Klasse in der Klassenübersicht.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>In the column &quot;Last practice&quot;: the pupil has not practised yet</extracomment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Class %1: %2 pupils, %3 answers this week</source>
+        <extracomment>%1 is the class&apos;s name, %2 its number of pupils, %3 the class&apos;s answers since Monday</extracomment>
+        <translation>Klasse %1: %2 Schüler, %3 Antworten diese Woche</translation>
+    </message>
+    <message>
+        <source>Tallowin progress of %1</source>
+        <extracomment>The title of one pupil&apos;s charts; %1 is the pupil&apos;s login</extracomment>
+        <translation>Tallowin Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Export the class</source>
+        <extracomment>Caption of the dialog that asks where to save the class&apos;s answers</extracomment>
+        <translation>Klasse exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Die Klasse wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved to %1.</source>
+        <translation>Die Klasse konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::PlayersWindow</name>
     <message>
         <source>Players</source>
@@ -855,6 +954,26 @@ Button that ends the program</extracomment>
     <message>
         <source>No practice has been recorded yet.</source>
         <translation>Es wurde noch nichts geübt.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden: Dieser Benutzer darf sie oder ihren Ordner nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden: Ihr Ordner oder Datenträger ist schreibgeschützt, und die Aufzeichnung muss neben sich schreiben können, um ihre letzten Antworten zu lesen.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden: Die Datei ist beschädigt. Die nächste Antwort, die ein Spiel aufzeichnet, legt sie beiseite und beginnt eine neue Aufzeichnung mit allem, was sich von ihr noch lesen lässt.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden: An ihrer Stelle liegt etwas, das keine Datei ist.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Die Übungsaufzeichnung kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Answers from %2 to %3: %1</source>

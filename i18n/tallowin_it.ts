@@ -646,6 +646,105 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::ClassWindow</name>
+    <message>
+        <source>Tallowin class record</source>
+        <extracomment>The window title of the teacher&apos;s view of the class record</extracomment>
+        <translation>Registro di classe di Tallowin</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <extracomment>Names the list of the teacher&apos;s classes</extracomment>
+        <translation>&amp;Classe:</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column: the pupil&apos;s login</extracomment>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>A column: answers since Monday</extracomment>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>26 weeks</source>
+        <extracomment>A column: answers in the last 26 weeks</extracomment>
+        <translation>26 settimane</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column: the share of right answers in the last 26 weeks</extracomment>
+        <translation>Giuste</translation>
+    </message>
+    <message>
+        <source>Seconds per answer</source>
+        <extracomment>A column: seconds per answer in the last 26 weeks</extracomment>
+        <translation>Secondi per risposta</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <extracomment>A column: the day of the pupil&apos;s last practice</extracomment>
+        <translation>Ultimo esercizio</translation>
+    </message>
+    <message>
+        <source>Pupils of the class</source>
+        <extracomment>The list of the class&apos;s pupils; a pupil&apos;s charts open with Enter or a double click</extracomment>
+        <translation>Alunni della classe</translation>
+    </message>
+    <message>
+        <source>The tables sum the whole class&apos;s last 26 weeks: the darker a sum, the more often it was missed and the longer it took to find. Open a pupil&apos;s own charts with a double click or Enter on their line.</source>
+        <extracomment>Explains the two tables of the teacher&apos;s view</extracomment>
+        <translation>Le tabelle sommano le ultime 26 settimane di tutta la classe: più un calcolo è scuro, più spesso è stato sbagliato e più tempo ci è voluto per trovarlo. Apri i grafici di un alunno con un doppio clic o Invio sulla sua riga.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves every answer of the chosen class as a CSV file</extracomment>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>You teach no class in the class record.</source>
+        <translation>Non insegni in nessuna classe del registro.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>In the column &quot;Last practice&quot;: the pupil has not practised yet</extracomment>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Class %1: %2 pupils, %3 answers this week</source>
+        <extracomment>%1 is the class&apos;s name, %2 its number of pupils, %3 the class&apos;s answers since Monday</extracomment>
+        <translation>Classe %1: %2 alunni, %3 risposte questa settimana</translation>
+    </message>
+    <message>
+        <source>Tallowin progress of %1</source>
+        <extracomment>The title of one pupil&apos;s charts; %1 is the pupil&apos;s login</extracomment>
+        <translation>Progressi di Tallowin di %1</translation>
+    </message>
+    <message>
+        <source>Export the class</source>
+        <extracomment>Caption of the dialog that asks where to save the class&apos;s answers</extracomment>
+        <translation>Esporta la classe</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>La classe è stata salvata in %1.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved to %1.</source>
+        <translation>Non è stato possibile salvare la classe in %1.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::PlayersWindow</name>
     <message>
         <source>Players</source>
@@ -855,6 +954,26 @@ Button that ends the program</extracomment>
     <message>
         <source>No practice has been recorded yet.</source>
         <translation>Non è ancora stato registrato nessun esercizio.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Il registro degli esercizi non si può leggere: questo utente non può aprirlo né aprire la sua cartella.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Il registro degli esercizi non si può leggere: la sua cartella o il suo disco è di sola lettura, e il registro deve poter scrivere accanto a sé per leggere le sue ultime risposte.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Il registro degli esercizi non si può leggere: il file è danneggiato. La prossima risposta registrata da un gioco lo mette da parte e comincia un registro nuovo con tutto ciò che se ne può ancora leggere.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Il registro degli esercizi non si può leggere: al suo posto c&apos;è qualcosa che non è un file.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Il registro degli esercizi non si può leggere.</translation>
     </message>
     <message>
         <source>Answers from %2 to %3: %1</source>

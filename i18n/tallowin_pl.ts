@@ -653,6 +653,105 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::ClassWindow</name>
+    <message>
+        <source>Tallowin class record</source>
+        <extracomment>The window title of the teacher&apos;s view of the class record</extracomment>
+        <translation>Dziennik klasy w Tallowin</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <extracomment>Names the list of the teacher&apos;s classes</extracomment>
+        <translation>&amp;Klasa:</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column: the pupil&apos;s login</extracomment>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>A column: answers since Monday</extracomment>
+        <translation>W tym tygodniu</translation>
+    </message>
+    <message>
+        <source>26 weeks</source>
+        <extracomment>A column: answers in the last 26 weeks</extracomment>
+        <translation>26 tygodni</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column: the share of right answers in the last 26 weeks</extracomment>
+        <translation>Poprawne</translation>
+    </message>
+    <message>
+        <source>Seconds per answer</source>
+        <extracomment>A column: seconds per answer in the last 26 weeks</extracomment>
+        <translation>Sekundy na odpowiedź</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <extracomment>A column: the day of the pupil&apos;s last practice</extracomment>
+        <translation>Ostatnie ćwiczenie</translation>
+    </message>
+    <message>
+        <source>Pupils of the class</source>
+        <extracomment>The list of the class&apos;s pupils; a pupil&apos;s charts open with Enter or a double click</extracomment>
+        <translation>Uczniowie klasy</translation>
+    </message>
+    <message>
+        <source>The tables sum the whole class&apos;s last 26 weeks: the darker a sum, the more often it was missed and the longer it took to find. Open a pupil&apos;s own charts with a double click or Enter on their line.</source>
+        <extracomment>Explains the two tables of the teacher&apos;s view</extracomment>
+        <translation>Tabliczki sumują ostatnie 26 tygodni całej klasy: im ciemniejsze działanie, tym częściej było mylone i tym dłużej trwało jego znalezienie. Wykresy ucznia otwiera dwukrotne kliknięcie lub Enter na jego wierszu.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves every answer of the chosen class as a CSV file</extracomment>
+        <translation>Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>You teach no class in the class record.</source>
+        <translation>Nie uczysz żadnej klasy w dzienniku klasy.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>In the column &quot;Last practice&quot;: the pupil has not practised yet</extracomment>
+        <translation>nigdy</translation>
+    </message>
+    <message>
+        <source>Class %1: %2 pupils, %3 answers this week</source>
+        <extracomment>%1 is the class&apos;s name, %2 its number of pupils, %3 the class&apos;s answers since Monday</extracomment>
+        <translation>Klasa %1: uczniowie: %2, odpowiedzi w tym tygodniu: %3</translation>
+    </message>
+    <message>
+        <source>Tallowin progress of %1</source>
+        <extracomment>The title of one pupil&apos;s charts; %1 is the pupil&apos;s login</extracomment>
+        <translation>Postępy w Tallowin: %1</translation>
+    </message>
+    <message>
+        <source>Export the class</source>
+        <extracomment>Caption of the dialog that asks where to save the class&apos;s answers</extracomment>
+        <translation>Eksportuj klasę</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Klasę zapisano w pliku %1.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved to %1.</source>
+        <translation>Nie udało się zapisać klasy w pliku %1.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::PlayersWindow</name>
     <message>
         <source>Players</source>
@@ -862,6 +961,26 @@ Button that ends the program</extracomment>
     <message>
         <source>No practice has been recorded yet.</source>
         <translation>Nie zapisano jeszcze żadnych ćwiczeń.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń: ten użytkownik nie może otworzyć go ani jego folderu.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń: jego folder lub dysk jest tylko do odczytu, a dziennik musi zapisywać obok siebie, żeby odczytać ostatnie odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń: plik jest uszkodzony. Następna odpowiedź zapisana przez grę odłoży go na bok i zacznie nowy dziennik ze wszystkim, co da się z niego jeszcze odczytać.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń: na jego miejscu jest coś, co nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Nie można odczytać dziennika ćwiczeń.</translation>
     </message>
     <message>
         <source>Answers from %2 to %3: %1</source>

@@ -646,6 +646,105 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::ClassWindow</name>
+    <message>
+        <source>Tallowin class record</source>
+        <extracomment>The window title of the teacher&apos;s view of the class record</extracomment>
+        <translation>Registro da turma do Tallowin</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <extracomment>Names the list of the teacher&apos;s classes</extracomment>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column: the pupil&apos;s login</extracomment>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>A column: answers since Monday</extracomment>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>26 weeks</source>
+        <extracomment>A column: answers in the last 26 weeks</extracomment>
+        <translation>26 semanas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column: the share of right answers in the last 26 weeks</extracomment>
+        <translation>Acertos</translation>
+    </message>
+    <message>
+        <source>Seconds per answer</source>
+        <extracomment>A column: seconds per answer in the last 26 weeks</extracomment>
+        <translation>Segundos por resposta</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <extracomment>A column: the day of the pupil&apos;s last practice</extracomment>
+        <translation>Último treino</translation>
+    </message>
+    <message>
+        <source>Pupils of the class</source>
+        <extracomment>The list of the class&apos;s pupils; a pupil&apos;s charts open with Enter or a double click</extracomment>
+        <translation>Alunos da turma</translation>
+    </message>
+    <message>
+        <source>The tables sum the whole class&apos;s last 26 weeks: the darker a sum, the more often it was missed and the longer it took to find. Open a pupil&apos;s own charts with a double click or Enter on their line.</source>
+        <extracomment>Explains the two tables of the teacher&apos;s view</extracomment>
+        <translation>As tabelas somam as últimas 26 semanas da turma inteira: quanto mais escura uma conta, mais vezes ela foi errada e mais tempo levou para ser encontrada. Abra os gráficos de um aluno com um clique duplo ou Enter na linha dele.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves every answer of the chosen class as a CSV file</extracomment>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>You teach no class in the class record.</source>
+        <translation>Você não tem nenhuma turma no registro da turma.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>In the column &quot;Last practice&quot;: the pupil has not practised yet</extracomment>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>Class %1: %2 pupils, %3 answers this week</source>
+        <extracomment>%1 is the class&apos;s name, %2 its number of pupils, %3 the class&apos;s answers since Monday</extracomment>
+        <translation>Turma %1: %2 alunos, %3 respostas esta semana</translation>
+    </message>
+    <message>
+        <source>Tallowin progress of %1</source>
+        <extracomment>The title of one pupil&apos;s charts; %1 is the pupil&apos;s login</extracomment>
+        <translation>Progresso do Tallowin de %1</translation>
+    </message>
+    <message>
+        <source>Export the class</source>
+        <extracomment>Caption of the dialog that asks where to save the class&apos;s answers</extracomment>
+        <translation>Exportar a turma</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>A turma foi salva em %1.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved to %1.</source>
+        <translation>Não foi possível salvar a turma em %1.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::PlayersWindow</name>
     <message>
         <source>Players</source>
@@ -855,6 +954,26 @@ Button that ends the program</extracomment>
     <message>
         <source>No practice has been recorded yet.</source>
         <translation>Ainda não há prática registrada.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Não é possível ler o registro de prática: este usuário não pode abri-lo nem abrir a pasta dele.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Não é possível ler o registro de prática: a pasta ou o disco dele é somente leitura, e o registro precisa gravar ao lado de si para ler as últimas respostas.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Não é possível ler o registro de prática: o arquivo está danificado. A próxima resposta que um jogo registrar vai deixá-lo de lado e começar um registro novo com tudo o que ainda puder ser lido dele.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Não é possível ler o registro de prática: no lugar dele há algo que não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Não é possível ler o registro de prática.</translation>
     </message>
     <message>
         <source>Answers from %2 to %3: %1</source>

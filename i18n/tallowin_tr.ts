@@ -639,6 +639,105 @@ Button that ends the program</extracomment>
     </message>
 </context>
 <context>
+    <name>tallowin::progress::ClassWindow</name>
+    <message>
+        <source>Tallowin class record</source>
+        <extracomment>The window title of the teacher&apos;s view of the class record</extracomment>
+        <translation>Tallowin sınıf kaydı</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <extracomment>Names the list of the teacher&apos;s classes</extracomment>
+        <translation>&amp;Sınıf:</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column: the pupil&apos;s login</extracomment>
+        <translation>Öğrenci</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>A column: answers since Monday</extracomment>
+        <translation>Bu hafta</translation>
+    </message>
+    <message>
+        <source>26 weeks</source>
+        <extracomment>A column: answers in the last 26 weeks</extracomment>
+        <translation>26 hafta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column: the share of right answers in the last 26 weeks</extracomment>
+        <translation>Doğru</translation>
+    </message>
+    <message>
+        <source>Seconds per answer</source>
+        <extracomment>A column: seconds per answer in the last 26 weeks</extracomment>
+        <translation>Cevap başına saniye</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <extracomment>A column: the day of the pupil&apos;s last practice</extracomment>
+        <translation>Son alıştırma</translation>
+    </message>
+    <message>
+        <source>Pupils of the class</source>
+        <extracomment>The list of the class&apos;s pupils; a pupil&apos;s charts open with Enter or a double click</extracomment>
+        <translation>Sınıfın öğrencileri</translation>
+    </message>
+    <message>
+        <source>The tables sum the whole class&apos;s last 26 weeks: the darker a sum, the more often it was missed and the longer it took to find. Open a pupil&apos;s own charts with a double click or Enter on their line.</source>
+        <extracomment>Explains the two tables of the teacher&apos;s view</extracomment>
+        <translation>Tablolar tüm sınıfın son 26 haftasını toplar: bir işlem ne kadar koyuysa o kadar sık yanlış yapılmış ve bulunması o kadar uzun sürmüştür. Bir öğrencinin kendi grafiklerini satırına çift tıklayarak veya Enter ile açın.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Saves every answer of the chosen class as a CSV file</extracomment>
+        <translation>Dışa aktar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>You teach no class in the class record.</source>
+        <translation>Sınıf kaydında ders verdiğiniz bir sınıf yok.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>In the column &quot;Last practice&quot;: the pupil has not practised yet</extracomment>
+        <translation>hiç</translation>
+    </message>
+    <message>
+        <source>Class %1: %2 pupils, %3 answers this week</source>
+        <extracomment>%1 is the class&apos;s name, %2 its number of pupils, %3 the class&apos;s answers since Monday</extracomment>
+        <translation>%1 sınıfı: %2 öğrenci, bu hafta %3 cevap</translation>
+    </message>
+    <message>
+        <source>Tallowin progress of %1</source>
+        <extracomment>The title of one pupil&apos;s charts; %1 is the pupil&apos;s login</extracomment>
+        <translation>%1 için Tallowin ilerleme durumu</translation>
+    </message>
+    <message>
+        <source>Export the class</source>
+        <extracomment>Caption of the dialog that asks where to save the class&apos;s answers</extracomment>
+        <translation>Sınıfı dışa aktar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>The class was saved to %1.</source>
+        <extracomment>%1 is the file&apos;s full path</extracomment>
+        <translation>Sınıf %1 dosyasına kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The class could not be saved to %1.</source>
+        <translation>Sınıf %1 dosyasına kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
     <name>tallowin::progress::PlayersWindow</name>
     <message>
         <source>Players</source>
@@ -848,6 +947,26 @@ Button that ends the program</extracomment>
     <message>
         <source>No practice has been recorded yet.</source>
         <translation>Henüz kaydedilmiş bir alıştırma yok.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: this user may not open it or its folder.</source>
+        <translation>Alıştırma geçmişi okunamıyor: bu kullanıcı onu ya da klasörünü açamaz.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: its folder or disk is read-only, and the record needs to write beside itself to read its last answers.</source>
+        <translation>Alıştırma geçmişi okunamıyor: klasörü ya da diski salt okunur ve geçmişin son cevaplarını okuyabilmek için yanına yazabilmesi gerekiyor.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: the file is damaged. The next answer a game records puts it aside and starts a fresh record with all that can still be read of it.</source>
+        <translation>Alıştırma geçmişi okunamıyor: dosya bozuk. Bir oyunun kaydettiği bir sonraki cevap onu kenara koyar ve ondan hâlâ okunabilen her şeyle yeni bir geçmiş başlatır.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read: something that is not a file is in its place.</source>
+        <translation>Alıştırma geçmişi okunamıyor: yerinde dosya olmayan bir şey var.</translation>
+    </message>
+    <message>
+        <source>The record of practice cannot be read.</source>
+        <translation>Alıştırma geçmişi okunamıyor.</translation>
     </message>
     <message>
         <source>Answers from %2 to %3: %1</source>

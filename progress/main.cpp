@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/core/SettingsKey.h"
 #include "common/core/Translations.h"
 #include "common/record/PracticeDatabase.h"
 #include "common/widgets/QtPlatform.h"
+#include "progress/windows/ClassWindow.h"
 #include "progress/windows/ProgressWindow.h"
 
 #include <QApplication>
@@ -19,6 +21,13 @@ int main(int argc, char *argv[])
     translations.useLanguageOf(QLocale::system().uiLanguages());
     tallowin::QtPlatform platform(
         QCoreApplication::translate("tallowin::progress::ProgressWindow", "Tallowin progress"));
+    // A teacher, where the school keeps a class record, sees their classes; everybody else
+    // this computer's own record, as without one.
+    if (auto store = tallowin::progress::ClassStore::forTeacher(tallowin::SettingsPaths::standard())) {
+        tallowin::progress::ClassWindow window(platform, std::move(store));
+        window.show();
+        return app.exec();
+    }
     tallowin::progress::ProgressWindow window(
         platform, tallowin::PracticeDatabase::standardFile(), tallowin::SettingsPaths::standard());
     window.show();

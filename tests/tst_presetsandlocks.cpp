@@ -389,6 +389,7 @@ void TstPresetsAndLocks::classExample()
         QTest::mouseClick(drill.form->Button1, Qt::LeftButton);
     }
     QCOMPARE(drill.form->RightCount, 20);
+    QVERIFY(record.waitForWrites()); // the record's own thread writes the rows
     QCOMPARE(recordRows(dir.filePath(QStringLiteral("progress.sqlite")),
                  QStringLiteral("SELECT DISTINCT kind FROM drill_answers ORDER BY kind")),
         (QStringList {QStringLiteral("2"), QStringLiteral("3")}));

@@ -3,13 +3,13 @@
 
 #include "SettingsKey.h"
 
+#include "PrivateFiles.h"
 #include "RegFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -162,10 +162,15 @@ bool SettingsKey::openKeyReadOnly(SettingsRoot root, const QString &path)
     const QString file = root == SettingsRoot::CurrentUser ? m_paths.userFile : m_paths.existingMachineFile();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
-    // Read afresh at every opening: the other program may have saved since.
-    QFile reading(file);
-    if (!reading.open(QIODevice::ReadOnly))
+    // Read afresh at every opening: the other program may have saved since. A FIFO or a
+    // device that took the file's place since it was looked at is not waited on.
+    QFile reading;
+    const int fd = PrivateFiles::openForReading(file);
+    if (fd < 0 || !reading.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return false;
+    }
     const std::optional<QByteArray> content = readWithinLimit(reading);
     if (!content)
         return false;
@@ -223,19 +228,38 @@ bool SettingsKey::close()
 bool SettingsKey::writePending() const
 {
     const QString folder = QFileInfo(m_paths.userFile).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!PrivateFiles::makeFolder(folder))
         return false;
     const FolderLock lock(folder);
     if (!lock.locked())
         return false;
 
+    // A FIFO, a socket or a device in the file's place is neither read nor waited on: it
+    // is renamed aside, as a damaged file's content is kept, and a fresh file takes its name.
+    if (PrivateFiles::kindOf(m_paths.userFile) == PrivateFiles::Kind::Other
+        && ::rename(QFile::encodeName(m_paths.userFile).constData(),
+               QFile::encodeName(m_paths.userFile + QLatin1String(".bak")).constData())
+            != 0)
+        return false;
+    // The file itself, or the user's own file a link there points to; nothing when the
+    // link leads nowhere, to another user's file or, for the superuser, to a file these
+    // programs did not write.
+    const QString target
+        = PrivateFiles::writableTarget(m_paths.userFile, QByteArray("\\Software\\Zorvane\\Tallowin]"));
+    if (target.isEmpty())
+        return false;
+
     QByteArray content;
     bool oversized = false;
-    QFile current(m_paths.userFile);
-    if (current.exists()) {
+    if (PrivateFiles::kindOf(target) != PrivateFiles::Kind::Missing) {
         // A file that cannot be read is not replaced by one that lacks its values.
-        if (!current.open(QIODevice::ReadOnly))
+        QFile current;
+        const int fd = PrivateFiles::openForReading(target);
+        if (fd < 0 || !current.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0)
+                ::close(fd);
             return false;
+        }
         const std::optional<QByteArray> read = readWithinLimit(current);
         current.close();
         oversized = !read;
@@ -267,14 +291,13 @@ bool SettingsKey::writePending() const
             stored.values.remove(it.key());
     }
 
-    QSaveFile file(m_paths.userFile);
-    if (!file.open(QIODevice::WriteOnly))
+    // The whole file is written and synced beside the old one, which it then replaces in
+    // one step, readable by the user alone; a write that fails (a full disk) leaves the
+    // old file whole.
+    if (!PrivateFiles::replace(target, RegFile::serialize(stored.values)))
         return false;
-    if (!RegFile::write(file, stored.values)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    PrivateFiles::mend(m_paths.userFile + QLatin1String(".bak"));
+    return true;
 }
 
 std::optional<QVariant> SettingsKey::rawValue(const QString &name) const
@@ -428,9 +451,10 @@ void SettingsKey::backUp(const QByteArray &content) const
 {
     // Lines that cannot be read are dropped when the file is written again; what a
     // person wrote by hand is kept beside it so that nothing disappears silently.
-    QSaveFile backup(m_paths.userFile + QLatin1String(".bak"));
-    if (backup.open(QIODevice::WriteOnly) && backup.write(content) == content.size())
-        backup.commit();
+    const QString backup = m_paths.userFile + QLatin1String(".bak");
+    if (PrivateFiles::kindOf(backup) == PrivateFiles::Kind::Missing
+        || PrivateFiles::kindOf(backup) == PrivateFiles::Kind::File)
+        PrivateFiles::replace(backup, content);
 }
 
 } // namespace tallowin

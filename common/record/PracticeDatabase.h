@@ -9,25 +9,30 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <deque>
 #include <memory>
 #include <variant>
 
 class QObject;
-class QSqlError;
-class QSqlQuery;
 
 namespace tallowin {
 
 // The record of practice in an SQLite file, kept per user on this computer. It is
 // opened once the first window has been painted, or made by the first record, never
-// before the player sees the program; both programs may write to it at once
-// (WAL, one row a transaction). A file that cannot be used costs the player nothing:
-// what cannot be written now is kept in memory for the next try, up to a limit, and a
-// damaged file is renamed aside and a fresh one started.
+// before the player sees the program; both programs may write to it at once (WAL, one
+// row a transaction, or a rollback journal and dot-file locks where the record lies on
+// a network file system). Every row is written and synced to the disk by the record's
+// own thread, so that no handler waits for the disk. A file that cannot be used costs
+// the player nothing: what cannot be written now is kept in memory for the next try, up
+// to a limit, and kept beside the record at exit for the next start; a place that
+// cannot be used is tried again later; a damaged file is renamed aside, what can still
+// be read of it carried into a fresh one.
+// One record waiting to be written.
+using RecordEntry = std::variant<DrillAnswer, TableChoice, TableGameEnd>;
+
 class PracticeDatabase final : public PracticeRecord
 {
 public:
+    using Entry = RecordEntry;
     // 2: every row names its player ('' for an account without players); a record of 1
     // is brought to 2 when it is opened, keeping every row.
     static constexpr int SchemaVersion = 2;
@@ -35,8 +40,16 @@ public:
     static constexpr const char *SwitchValue = "Recording";
     // How many records wait in memory while the file is locked or full.
     static constexpr int MaxWaiting = 1000;
-    // How long a write waits for another program's write to end.
+    // How long a write waits for another program's write to end (openConnection's
+    // default; the record's own thread waits longer, since no player waits for it).
     static constexpr int BusyTimeoutMsecs = 20;
+    static constexpr int WriterBusyTimeoutMsecs = 250;
+    // A place that could not be used (a full disk, a read-only file) is tried again
+    // with a later record, no sooner than this after the last try.
+    static constexpr int RetryMsecs = 1000;
+    // How long the end of the program waits for another program's hold on the file
+    // before it keeps the records beside the record instead.
+    static constexpr int ExitWaitMsecs = 1000;
 
     // $XDG_DATA_HOME/Zorvane/Tallowin/progress.sqlite
     static QString standardFile();
@@ -48,8 +61,9 @@ public:
     PracticeDatabase(const PracticeDatabase &) = delete;
     PracticeDatabase &operator=(const PracticeDatabase &) = delete;
 
-    // Opens the file now, unless recording is switched off, so that the first record
-    // does not wait for it. A file held by the other program is tried again by the next record.
+    // Opens the file now (on the record's thread), unless recording is switched off, so
+    // that the first record does not wait for it. A file held by the other program is
+    // tried again by the next record.
     void open();
     // Opens the file now when an earlier run made it. A program only looked at leaves no
     // file behind: the first record makes it.
@@ -62,38 +76,37 @@ public:
     void addTableGameEnd(const TableGameEnd &end) override;
 
     // Records written neither to the file nor dropped yet.
-    int waiting() const { return int(m_waiting.size()); }
+    int waiting() const;
+    // Waits until the record's thread has tried every record given to it (written,
+    // dropped, or kept for a later try); false when msecs passed first.
+    bool waitForWrites(int msecs = 30000) const;
 
     // Opens a connection to an existing or new record under the given connection name,
-    // in WAL mode with the tables made; the damaged file is set aside first when the
-    // file is not a database of this program. False when it cannot be used; busy then
-    // tells whether only the other program's hold on the file was in the way.
-    static bool openConnection(
-        QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy = nullptr);
-    // Renames a damaged file (and its WAL files) aside, keeping it; false when it could not.
+    // with the tables made: in WAL mode, or with a rollback journal and dot-file locks on
+    // a network file system. A damaged file is set aside first, and what can still be
+    // read of it is carried into the fresh one. False when it cannot be used or SQLite
+    // could open it only for reading; busy then tells whether only the other program's
+    // hold on the file was in the way.
+    static bool openConnection(QSqlDatabase &db, const QString &file, const QString &connectionName,
+        bool *busy = nullptr, int busyTimeoutMsecs = BusyTimeoutMsecs);
+    // Renames a damaged file (and its journal files) aside, keeping it; false when it could not.
     static bool setAside(const QString &file);
+    // Where records kept at exit lie until a later start writes them in.
+    static QString keptFilePattern(const QString &file);
+
+    class Writer;
 
 private:
-    using Entry = std::variant<DrillAnswer, TableChoice, TableGameEnd>;
-    enum class State { Unopened, Open, Off };
-
+    static bool openChecked(QSqlDatabase &db, const QString &file, const QString &connectionName, bool *busy,
+        int busyTimeoutMsecs, bool check, bool damageSeenBefore, bool *damaged);
     void add(Entry entry);
     bool allowed();
-    bool ready();
-    void flush();
-    bool write(const Entry &entry, QSqlError &error);
-    void closeConnection();
 
     const QString m_file;
     const SettingsPaths m_settingsPaths;
-    const QString m_connectionName;
-    State m_state = State::Unopened;
     bool m_allowedChecked = false;
-    QSqlDatabase m_db;
-    std::unique_ptr<QSqlQuery> m_drillInsert;
-    std::unique_ptr<QSqlQuery> m_choiceInsert;
-    std::unique_ptr<QSqlQuery> m_gameInsert;
-    std::deque<Entry> m_waiting;
+    bool m_switchedOff = false;
+    std::unique_ptr<Writer> m_writer;
     std::unique_ptr<QObject> m_opener;
 };
 

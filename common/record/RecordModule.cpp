@@ -6,6 +6,7 @@
 
 #include "common/record/RecordModule.h"
 
+#include "common/record/ClassRecord.h"
 #include "common/record/PracticeDatabase.h"
 
 #include <QtGlobal>
@@ -14,11 +15,13 @@ extern "C" Q_DECL_EXPORT tallowin::PracticeRecord *tallowinOpenRecord(
     const QString &file, const tallowin::SettingsPaths &settingsPaths, const QString &player)
 {
     // Loaded after the first paint: the file is opened now, or waits for the first record.
-    auto *record = new tallowin::PracticeDatabase(
-        file.isEmpty() ? tallowin::PracticeDatabase::standardFile() : file, settingsPaths);
+    const QString recordFile = file.isEmpty() ? tallowin::PracticeDatabase::standardFile() : file;
+    auto record = std::make_unique<tallowin::PracticeDatabase>(recordFile, settingsPaths);
     record->setPlayer(player);
     record->openIfMade();
-    return record;
+    // Where the school's administrator switched the class record on, each answer is sent
+    // on to it too.
+    return tallowin::ClassRecord::around(std::move(record), recordFile, settingsPaths).release();
 }
 
 // Checked by the compiler against what the programs call.

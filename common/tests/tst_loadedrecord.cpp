@@ -88,11 +88,13 @@ void TstLoadedRecord::loadedOnlyAfterTheFirstPaint()
     // Nothing practised yet: no file; the first record makes it, and a second adds to it.
     QVERIFY(!QFileInfo::exists(file));
     record.addDrillAnswer(anAnswer());
-    QVERIFY(QFileInfo::exists(file));
+    // The record's own thread makes the file and writes the rows.
+    QTRY_VERIFY(QFileInfo::exists(file));
+    QTRY_VERIFY(recordBytes(file) > 0);
     const qint64 bytes = recordBytes(file);
     for (int i = 0; i < 20; ++i)
         record.addDrillAnswer(anAnswer());
-    QVERIFY2(recordBytes(file) > bytes, "the answers reached the record");
+    QTRY_VERIFY2(recordBytes(file) > bytes, "the answers reached the record");
 }
 
 void TstLoadedRecord::aRecordBeforeThePaintLoadsAtOnce()
@@ -103,7 +105,7 @@ void TstLoadedRecord::aRecordBeforeThePaintLoadsAtOnce()
     QVERIFY(!record.isLoaded());
     record.addTableGameEnd(TableGameEnd());
     QVERIFY(record.isLoaded());
-    QVERIFY(QFileInfo::exists(file));
+    QTRY_VERIFY(QFileInfo::exists(file));
 }
 
 QTEST_MAIN(TstLoadedRecord)

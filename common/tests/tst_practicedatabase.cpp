@@ -16,7 +16,13 @@
 #include <QTest>
 #include <QWidget>
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace tallowin;
 
@@ -75,6 +81,15 @@ private Q_SLOTS:
     void lockedFileWaitsForItsTurn();
     void lockedWhileTheTablesAreMade_data();
     void lockedWhileTheTablesAreMade();
+    void filesAreTheUsersAlone_data();
+    void filesAreTheUsersAlone();
+    void readOnlyForAWhile_data();
+    void readOnlyForAWhile();
+    void linkLeadingOutIsSetAside_data();
+    void linkLeadingOutIsSetAside();
+    void damagedPagesCarriedOver();
+    void exitWhileLockedKeepsTheRecords();
+    void handlerNeverWaitsForTheFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -98,6 +113,7 @@ void TstPracticeDatabase::everyKindReadBack()
         record.addTableChoice(choice);
         record.addTableChoice({1765000009000, 1765000001000, 1, 56, 0, 0, AnswerOutcome::TimedOut, 4});
         record.addTableGameEnd({1765000060000, 1765000001000, 1, {2, 7}, {8, 9}, true});
+        QVERIFY(record.waitForWrites());
         QCOMPARE(record.waiting(), 0);
     }
     QCOMPARE(recordRows(file(), drillRows),
@@ -180,6 +196,7 @@ void TstPracticeDatabase::openedOnceTheFirstWindowIsPainted()
         QCOMPARE(QFileInfo::exists(file()), made);
     }
     record.addDrillAnswer(sampleAnswer(7));
+    QVERIFY(record.waitForWrites());
     QCOMPARE(drillCount(file()), machineValue.endsWith('0') ? 1 : made ? 2 : 1);
 }
 
@@ -230,6 +247,7 @@ void TstPracticeDatabase::damagedFileSetAside()
     PracticeDatabase record(file(), m_settings->paths());
     record.addDrillAnswer(sampleAnswer(42));
     record.addDrillAnswer(sampleAnswer(43));
+    QVERIFY(record.waitForWrites());
 
     if (damage == QLatin1String("empty")) {
         // An empty file is how SQLite starts every database: it is simply used.
@@ -262,6 +280,7 @@ void TstPracticeDatabase::unusablePlaceCostsNothing()
     PracticeDatabase record(file(), m_settings->paths());
     for (int i = 0; i < 3; ++i)
         record.addDrillAnswer(sampleAnswer(i));
+    QVERIFY(record.waitForWrites());
     QCOMPARE(record.waiting(), 0);
     if (place == QLatin1String("folder") || place == QLatin1String("link to folder"))
         QVERIFY(QFileInfo(file()).isDir());
@@ -280,6 +299,7 @@ void TstPracticeDatabase::fullDiskCostsNothing()
         FullDisk full(QFileInfo(file()).size());
         for (int i = 0; i < 300; ++i)
             record.addDrillAnswer(sampleAnswer(i));
+        QVERIFY(record.waitForWrites());
         QVERIFY(record.waiting() <= PracticeDatabase::MaxWaiting);
     }
     // What was kept before the disk filled up is still there and readable.
@@ -291,6 +311,7 @@ void TstPracticeDatabase::lockedFileWaitsForItsTurn()
 {
     PracticeDatabase record(file(), m_settings->paths());
     record.addDrillAnswer(sampleAnswer(1));
+    QVERIFY(record.waitForWrites());
     const QString name = QStringLiteral("blocker");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -301,12 +322,14 @@ void TstPracticeDatabase::lockedFileWaitsForItsTurn()
         QElapsedTimer taken;
         taken.start();
         record.addDrillAnswer(sampleAnswer(2));
+        QVERIFY(record.waitForWrites());
         QCOMPARE(record.waiting(), 1);
         QVERIFY(query.exec(QStringLiteral("COMMIT")));
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     record.addDrillAnswer(sampleAnswer(3));
+    QVERIFY(record.waitForWrites());
     QCOMPARE(record.waiting(), 0);
     QCOMPARE(recordRows(file(), QStringLiteral("SELECT at FROM drill_answers ORDER BY rowid")),
         QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
@@ -334,6 +357,7 @@ void TstPracticeDatabase::lockedWhileTheTablesAreMade()
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         record->addDrillAnswer(sampleAnswer(1));
+        QVERIFY(record->waitForWrites());
         QCOMPARE(record->waiting(), 1);
         QVERIFY(query.exec(QStringLiteral("COMMIT")));
         db.close();
@@ -342,11 +366,259 @@ void TstPracticeDatabase::lockedWhileTheTablesAreMade()
     QStringList expected {QStringLiteral("1")};
     if (!closeFirst) {
         record->addDrillAnswer(sampleAnswer(2));
+        QVERIFY(record->waitForWrites());
         QCOMPARE(record->waiting(), 0);
         expected << QStringLiteral("2");
     }
     record.reset();
     QCOMPARE(recordRows(file(), QStringLiteral("SELECT at FROM drill_answers ORDER BY rowid")), expected);
+}
+
+void TstPracticeDatabase::filesAreTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("made afresh") << false;
+    QTest::newRow("made before, open to others") << true;
+}
+
+// A child's record is read by that user alone, whatever the umask: its folder 0700, the
+// file and its journals 0600, from the start or mended on the next run.
+void TstPracticeDatabase::filesAreTheUsersAlone()
+{
+    QFETCH(bool, existing);
+    const mode_t oldMask = ::umask(022);
+    const auto restored = qScopeGuard([oldMask] { ::umask(oldMask); });
+    const QString folder = QFileInfo(file()).absolutePath();
+    if (existing) {
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+            db.setDatabaseName(file());
+            QVERIFY(db.open());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+        QVERIFY(QFileInfo(file()).exists());
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+        QFile::setPermissions(file(), QFileDevice::Permissions(0x6644));
+    }
+    PracticeDatabase record(file(), m_settings->paths());
+    record.addDrillAnswer(sampleAnswer(1));
+    QVERIFY(record.waitForWrites());
+    QCOMPARE(drillCount(file()), 1);
+    const auto mode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    QCOMPARE(mode(folder), 0700);
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QVERIFY2(mode(file() + QLatin1String(suffix)) == 0600,
+            qPrintable(QStringLiteral("%1: %2")
+                    .arg(QLatin1String(suffix))
+                    .arg(mode(file() + QLatin1String(suffix)), 0, 8)));
+}
+
+void TstPracticeDatabase::readOnlyForAWhile_data()
+{
+    QTest::addColumn<bool>("sameRun");
+    QTest::newRow("within one run") << true;
+    QTest::newRow("in the next run") << false;
+}
+
+// A record made read-only for a while records again once it can be written: in the same
+// run with a later answer, and in the next run even though SQLite's shared memory was made
+// while the file was read-only.
+void TstPracticeDatabase::readOnlyForAWhile()
+{
+    QFETCH(bool, sameRun);
+    if (runningAsRoot())
+        QSKIP("Permissions do not bind root");
+    {
+        PracticeDatabase made(file(), m_settings->paths());
+        made.addDrillAnswer(sampleAnswer(1));
+    }
+    const auto restored = qScopeGuard([this] { restoreUsualPermissions(file()); });
+    QVERIFY(QFile::setPermissions(file(), QFileDevice::ReadOwner));
+    auto record = std::make_unique<PracticeDatabase>(file(), m_settings->paths());
+    record->addDrillAnswer(sampleAnswer(2));
+    QVERIFY(record->waitForWrites());
+    QCOMPARE(record->waiting(), 0);
+    QCOMPARE(drillCount(file()), 1);
+    QVERIFY(QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    if (!sameRun)
+        record = std::make_unique<PracticeDatabase>(file(), m_settings->paths());
+    // Answers come every few seconds; the file is tried again at most once a second.
+    QElapsedTimer waited;
+    waited.start();
+    int answers = 0;
+    while (drillCount(file()) == 1 && waited.elapsed() < 20000) {
+        record->addDrillAnswer(sampleAnswer(100 + ++answers));
+        QVERIFY(record->waitForWrites());
+        if (drillCount(file()) == 1)
+            QTest::qWait(100);
+    }
+    record.reset();
+    QCOMPARE(drillCount(file()), 2);
+    // In the next run the first answer is written; within the run, one within the second.
+    QVERIFY2(sameRun ? answers <= 1 + PracticeDatabase::RetryMsecs / 100 : answers == 1,
+        qPrintable(QString::number(answers)));
+}
+
+void TstPracticeDatabase::linkLeadingOutIsSetAside_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("a link to nowhere outside the folder") << true;
+    QTest::newRow("a link to a file outside the folder") << false;
+}
+
+// A link in the record's place that leads out of its folder is never written through:
+// nothing is made or changed where it points, it is set aside as a damaged file is, and
+// the record goes on in a fresh file.
+void TstPracticeDatabase::linkLeadingOutIsSetAside()
+{
+    QFETCH(bool, dangling);
+    const QString folder = QFileInfo(file()).absolutePath();
+    const QString outside = m_dir->filePath(QStringLiteral("elsewhere/notes.sqlite"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(QFileInfo(outside).absolutePath()));
+    if (!dangling) {
+        QFile target(outside);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("someone else's notes\n");
+    }
+    const QByteArray before = readAll(outside);
+    QVERIFY(QFile::link(outside, file()));
+    PracticeDatabase record(file(), m_settings->paths());
+    record.addDrillAnswer(sampleAnswer(1));
+    QVERIFY(record.waitForWrites());
+    QCOMPARE(QFileInfo::exists(outside), !dangling);
+    QCOMPARE(readAll(outside), before);
+    QCOMPARE(filesIn(QFileInfo(outside).absolutePath()).size(), dangling ? 0 : 1);
+    QVERIFY(!QFileInfo(file()).isSymLink());
+    QCOMPARE(drillCount(file()), 1);
+    const QStringList aside
+        = QDir(folder).entryList({QStringLiteral("progress.sqlite.damaged-*")}, QDir::System | QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(QFileInfo(folder + QLatin1Char('/') + aside.first()).symLinkTarget(), outside);
+}
+
+// Random bytes over pages in the middle of a long record: the damage is found when the
+// file is opened, the file is set aside whole, and what can still be read of it goes on
+// in the fresh record with the new answers.
+void TstPracticeDatabase::damagedPagesCarriedOver()
+{
+    const int rows = 3003;
+    {
+        PracticeDatabase record(file(), m_settings->paths());
+        for (int i = 0; i < rows; ++i) {
+            record.addDrillAnswer(sampleAnswer(i));
+            // Far faster than any player: the thread is given time to keep up.
+            if (i % 500 == 0)
+                QVERIFY(record.waitForWrites());
+        }
+    }
+    QCOMPARE(drillCount(file()), rows);
+    QVERIFY(recordRows(file(), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).size() == 1);
+    QByteArray noise(8192, '\0');
+    QRandomGenerator random(34);
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.size() > 4 * noise.size());
+        QVERIFY(f.seek((f.size() / 2) & ~qint64(4095)));
+        QCOMPARE(f.write(noise), noise.size());
+    }
+    const QByteArray damaged = readAll(file());
+    PracticeDatabase record(file(), m_settings->paths());
+    record.addDrillAnswer(sampleAnswer(9999));
+    QVERIFY(record.waitForWrites());
+    const QString folder = QFileInfo(file()).absolutePath();
+    const QStringList aside = QDir(folder)
+                                  .entryList({QStringLiteral("progress.sqlite.damaged-*")}, QDir::Files)
+                                  .filter(QRegularExpression(QStringLiteral("damaged-[0-9T]+$")));
+    QVERIFY2(aside.size() == 1, qPrintable(filesIn(folder).join(QLatin1Char(' '))));
+    QCOMPARE(readAll(folder + QLatin1Char('/') + aside.first()), damaged);
+    QCOMPARE(
+        recordRows(file(), QStringLiteral("PRAGMA integrity_check")), QStringList {QStringLiteral("ok")});
+    const int carried = drillCount(file()) - 1;
+    // Two pages of some two hundred rows each are lost, the rest is carried over.
+    QVERIFY2(carried > rows - 600 && carried < rows, qPrintable(QString::number(carried)));
+    QCOMPARE(recordRows(file(), QStringLiteral("SELECT count(*) FROM drill_answers WHERE at = 9999")),
+        QStringList {QStringLiteral("1")});
+}
+
+// The program ends while another program holds the record: the answers still waiting are
+// kept beside the record, and the next run writes them in.
+void TstPracticeDatabase::exitWhileLockedKeepsTheRecords()
+{
+    {
+        PracticeDatabase made(file(), m_settings->paths());
+        made.addDrillAnswer(sampleAnswer(1));
+    }
+    const QString name = QStringLiteral("holder");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        {
+            PracticeDatabase record(file(), m_settings->paths());
+            record.setPlayer(QStringLiteral("Ada"));
+            for (int i = 2; i <= 4; ++i)
+                record.addDrillAnswer(sampleAnswer(i));
+        }
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    const QString folder = QFileInfo(file()).absolutePath();
+    QCOMPARE(QDir(folder).entryList({PracticeDatabase::keptFilePattern(file())}, QDir::Files).size(), 1);
+    QCOMPARE(drillCount(file()), 1);
+    {
+        PracticeDatabase next(file(), m_settings->paths());
+        next.addDrillAnswer(sampleAnswer(5));
+    }
+    // Each kept answer still names the player who gave it.
+    QCOMPARE(recordRows(file(), QStringLiteral("SELECT at, player FROM drill_answers ORDER BY rowid")),
+        QStringList({QStringLiteral("1|"), QStringLiteral("2|Ada"), QStringLiteral("3|Ada"),
+            QStringLiteral("4|Ada"), QStringLiteral("5|")}));
+    QVERIFY(QDir(folder).entryList({PracticeDatabase::keptFilePattern(file())}, QDir::Files).isEmpty());
+}
+
+// A handler hands its row over and goes on: while another program holds the file, every
+// answer returns at once, and the record's own thread waits and writes them all later.
+void TstPracticeDatabase::handlerNeverWaitsForTheFile()
+{
+    {
+        PracticeDatabase made(file(), m_settings->paths());
+        made.addDrillAnswer(sampleAnswer(1));
+    }
+    PracticeDatabase record(file(), m_settings->paths());
+    const QString name = QStringLiteral("holder");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QElapsedTimer taken;
+        taken.start();
+        for (int i = 2; i <= 21; ++i)
+            record.addDrillAnswer(sampleAnswer(i));
+        // Had any answer waited for the file as the thread does, the twenty would have
+        // taken five seconds at least.
+        QVERIFY2(taken.elapsed() < 20 * PracticeDatabase::WriterBusyTimeoutMsecs,
+            qPrintable(QString::number(taken.elapsed())));
+        QCOMPARE(record.waiting(), 20);
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QVERIFY(record.waitForWrites());
+    QTRY_COMPARE(drillCount(file()), 21);
 }
 
 QTEST_MAIN(TstPracticeDatabase)

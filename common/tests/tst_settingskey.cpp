@@ -19,6 +19,11 @@
 #include <thread>
 
 #include <algorithm>
+#include <future>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -84,6 +89,11 @@ private Q_SLOTS:
     void fullDiskKeepsTheOldFile();
     void corpusReadsBackAsWritten_data();
     void corpusReadsBackAsWritten();
+    void savedFilesAreTheUsersAlone();
+    void strangeNodeInThePlace_data();
+    void strangeNodeInThePlace();
+    void linkNotWrittenThrough_data();
+    void linkNotWrittenThrough();
 };
 
 void TstSettingsKey::roundTripThroughAFreshKey()
@@ -526,6 +536,139 @@ void TstSettingsKey::corpusReadsBackAsWritten()
     const RegFile::ParseResult second = RegFile::parse(RegFile::serialize(first.values));
     QCOMPARE(second.unreadableLines, 0);
     QCOMPARE(second.values, first.values);
+}
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Runs a save, failing the whole test run if it never returns: a save that waits on a
+// FIFO or copies a device would otherwise hang the suite until its time-out.
+bool saveWithin(SettingsKey &key, const QString &fifoToRelease = {})
+{
+    auto saved = std::async(std::launch::async, [&key] { return key.close(); });
+    if (saved.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
+        return saved.get();
+    qWarning("The save did not return");
+    if (!fifoToRelease.isEmpty())
+        ::close(::open(QFile::encodeName(fifoToRelease).constData(), O_WRONLY | O_NONBLOCK));
+    std::_Exit(1);
+}
+
+} // namespace
+
+// Whatever the umask, the settings file and its backup are readable by the user alone,
+// and its folder is entered by the user alone; a file made open to others is mended.
+void TstSettingsKey::savedFilesAreTheUsersAlone()
+{
+    const mode_t oldMask = ::umask(022);
+    const auto restored = qScopeGuard([oldMask] { ::umask(oldMask); });
+    TempSettings temp;
+    const QString folder = QFileInfo(temp.userFile()).absolutePath();
+    // A hand-edited file with a line that cannot be read, open to everyone.
+    temp.writeUserFile(userSection + "\"tops\"=dword:00000007\nnot a value\n");
+    QVERIFY(QFile::setPermissions(temp.userFile(), QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("lefts"), 9);
+    QVERIFY(key.close());
+    QCOMPARE(modeOf(temp.userFile()), 0600);
+    QCOMPARE(modeOf(temp.userFile() + QLatin1String(".bak")), 0600);
+    QCOMPARE(modeOf(folder), 0700);
+}
+
+void TstSettingsKey::strangeNodeInThePlace_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("a socket") << QStringLiteral("socket");
+    QTest::newRow("a link to a device") << QStringLiteral("device");
+}
+
+// A FIFO, a socket or a device in the settings file's place is neither read nor waited on:
+// the values keep their defaults, as for a damaged file, and a save sets the node aside
+// and writes a fresh file; a link to a device is left as it is and nothing is saved.
+void TstSettingsKey::strangeNodeInThePlace()
+{
+    QFETCH(QString, node);
+    TempSettings temp;
+    const QString file = temp.userFile();
+    const QByteArray name = QFile::encodeName(file);
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    int socketFd = -1;
+    const auto closed = qScopeGuard([&socketFd] {
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+    if (node == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (node == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof(address.sun_path))
+            QSKIP("The temporary folder's path is too long for a socket");
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    }
+    SettingsKey key(temp.paths());
+    QVERIFY(!key.openReadOnly(SettingsRoot::CurrentUser));
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("tops"), 7);
+    const bool saved = saveWithin(key, node == QLatin1String("fifo") ? file : QString());
+    if (node == QLatin1String("device")) {
+        QVERIFY(!saved);
+        QCOMPARE(QFileInfo(file).symLinkTarget(), QStringLiteral("/dev/zero"));
+        QCOMPARE(filesIn(QFileInfo(file).absolutePath()), QStringList {QStringLiteral("Tallowin.reg")});
+        return;
+    }
+    QVERIFY(saved);
+    QVERIFY(key.openReadOnly(SettingsRoot::CurrentUser));
+    QCOMPARE(key.readInteger(QStringLiteral("tops")), std::optional<qint32>(7));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(file + QLatin1String(".bak")).constData(), &st), 0);
+    QVERIFY(node == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISSOCK(st.st_mode));
+}
+
+void TstSettingsKey::linkNotWrittenThrough_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("another user's file") << QStringLiteral("other");
+    QTest::newRow("a system file, saved as root") << QStringLiteral("system");
+}
+
+// A settings file that is a link is saved through it only into the user's own file, and
+// as root only into a file these programs made: never into another user's file, nor into
+// a system file that a link planted in a home points to.
+void TstSettingsKey::linkNotWrittenThrough()
+{
+    QFETCH(QString, owner);
+    if (!runningAsRoot())
+        QSKIP("Only root can give a file to another user or write to a system file; run this test as root");
+    TempSettings temp;
+    QByteArray content = "root:x:0:0:root:/root:/bin/bash\n";
+    if (owner == QLatin1String("other"))
+        content = userSection + "\"tops\"=dword:00000007\n";
+    const QString target = linkToFileElsewhere(temp.userFile(), content);
+    QVERIFY(!target.isEmpty());
+    if (owner == QLatin1String("other")) {
+        // Writable by all, as a careless shared file is: only the owner check holds it.
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), 4242, 4242), 0);
+        QVERIFY(QFile::setPermissions(target, QFileDevice::Permissions(0x6666)));
+    }
+    SettingsKey key(temp.paths());
+    QVERIFY(key.openForWrite());
+    key.writeInteger(QStringLiteral("tops"), 9);
+    QVERIFY(!saveWithin(key));
+    QCOMPARE(fileContent(target), content);
+    QCOMPARE(QFileInfo(temp.userFile()).symLinkTarget(), target);
 }
 
 QTEST_GUILESS_MAIN(TstSettingsKey)

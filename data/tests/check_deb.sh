@@ -73,6 +73,8 @@ app_id() {
     echo "org.example.zorvane.${1//-/_}"
 }
 
+expect_path /usr/bin/tallowin-class
+expect_path /usr/share/man/man8/tallowin-class.8.gz
 for program in tallowin-game tallowin tallowin-progress; do
     expect_path "/usr/bin/$program"
     expect_path "/usr/share/applications/$(app_id "$program").desktop"
@@ -134,7 +136,7 @@ grep -qxF /etc/xdg/Zorvane/Tallowin.reg "$tmp/control/conffiles" 2> /dev/null \
 # relocations bound at start, the stack protector. (_FORTIFY_SOURCE leaves no mark when,
 # as here, no call it checks is made.) The symbols are stripped into the debug-symbols
 # package.
-for program in tallowin-game tallowin tallowin-progress ${module:+module}; do
+for program in tallowin-game tallowin tallowin-progress tallowin-class ${module:+module}; do
     binary=$tmp/root/usr/bin/$program
     [ "$program" = module ] && binary=$tmp/root$module
     readelf --file-header "$binary" 2> /dev/null | grep -q 'Type:.*DYN' || fail "$program is not position-independent"

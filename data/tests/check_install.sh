@@ -102,6 +102,9 @@ expect_layout() {
             expect_png "$root/share/icons/hicolor/${size}x${size}/apps/$(app_id "$program").png" "$size"
         done
     done
+    # The administrator's tool of the class record, without a menu entry or icon.
+    [ -x "$root/bin/tallowin-class" ] || fail "missing program: $root/bin/tallowin-class"
+    gzip -t "$root/share/man/man8/tallowin-class.8.gz" 2> /dev/null || fail "missing or damaged: $root/share/man/man8/tallowin-class.8.gz"
     # The record module, which the games load after their first paint, in the private
     # library folder (lib/tallowin, or lib/<architecture>/tallowin as Debian has it).
     local modules

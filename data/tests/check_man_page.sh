@@ -37,7 +37,11 @@ for heading in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "SEE ALSO"; d
 done
 see_also=$(sed -n '/^SEE ALSO$/,/^[A-Z]/p' <<< "$text")
 references=$(grep -oE '[a-z][a-z0-9-]*\('"$section"'\)' <<< "$see_also" | sort -u)
-[ -n "$references" ] || fail "SEE ALSO names no page of section $section"
+# A page alone in its section (the administrator's tool) names the others it goes with.
+if [ -z "$references" ] && ls "$(dirname "$page")"/*."$section" | grep -qv "/$name\.$section\$"; then
+    fail "SEE ALSO names no page of section $section"
+fi
+[ -n "$references" ] || grep -qE '[a-z][a-z0-9-]*\([0-9]\)' <<< "$see_also" || fail "SEE ALSO names no page"
 for reference in $references; do
     other=$(dirname "$page")/${reference%(*}.$section
     [ -f "$other" ] || fail "SEE ALSO names $reference, but there is no $other"

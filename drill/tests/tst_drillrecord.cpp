@@ -100,6 +100,7 @@ void TstDrillRecord::seededPlayReadBack()
                         .arg(outcome)
                         .arg(taken);
     }
+    QVERIFY(record.waitForWrites());
     QCOMPARE(recordRows(dir.filePath(QStringLiteral("progress.sqlite")),
                  QStringLiteral("SELECT at, kind, choices, answer, given, outcome, seconds"
                                 " FROM drill_answers ORDER BY rowid")),
@@ -179,6 +180,7 @@ void TstDrillRecord::recordingLeavesTheWindowAsItWas()
     QCOMPARE(recorded.form->grab().toImage(), plain.form->grab().toImage());
     QCOMPARE(recorded.platform.messages, plain.platform.messages);
     QCOMPARE(recorded.platform.beeps, plain.platform.beeps);
+    QVERIFY(record.waitForWrites());
     QCOMPARE(recordRows(dir.filePath(QStringLiteral("progress.sqlite")),
                  QStringLiteral("SELECT count(*) FROM drill_answers")),
         QStringList {QStringLiteral("4")}); // "Check" with nothing typed judges nothing

@@ -3,16 +3,24 @@
 
 #include "ProgressData.h"
 
+#include "common/core/PrivateFiles.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
 #include <atomic>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace tallowin::progress {
 
@@ -27,14 +35,68 @@ public:
     {
         if (!QFileInfo(file).isFile())
             return;
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(file);
-        // A program that records at the same moment waits no longer than this for us.
-        m_db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
-                                        : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-        m_open = m_db.open();
+        m_open = open(file, readOnly, false);
+        // A record in a folder or on a disk that cannot be written, whose last answers all
+        // lie in the file itself (no write-ahead log beside it), reads as it is.
+        if (!m_open && readOnly && !placeWritable(file)
+            && QFileInfo(file + QLatin1String("-wal")).size() == 0) {
+            close();
+            m_open = open(file, readOnly, true);
+        }
     }
-    ~Connection()
+    ~Connection() { close(); }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool isOpen() const { return m_open; }
+    QSqlDatabase &db() { return m_db; }
+    QSqlError openError() const { return m_openError; }
+
+    static bool placeWritable(const QString &file)
+    {
+        const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+        struct statvfs fs {};
+        if (::statvfs(folder.constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0)
+            return false;
+        return ::access(folder.constData(), W_OK) == 0;
+    }
+
+private:
+    bool open(const QString &file, bool readOnly, bool unchanging)
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        // A program that records at the same moment waits no longer than this for us.
+        QString options = readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
+                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
+        const QString uri = QLatin1String("file:")
+            + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"));
+        if (unchanging) {
+            // Nobody can write the file where it lies: SQLite reads it without locks or
+            // shared memory.
+            m_db.setDatabaseName(uri + QLatin1String("?immutable=1"));
+            options += QLatin1String(";QSQLITE_OPEN_URI");
+        } else if (PrivateFiles::onNetworkFileSystem(QFileInfo(file).absolutePath())) {
+            // The games lock the record there with a lock folder beside it, which another
+            // computer's game sees; so does this program.
+            m_db.setDatabaseName(uri + QLatin1String("?vfs=unix-dotfile"));
+            options += QLatin1String(";QSQLITE_OPEN_URI");
+        } else {
+            m_db.setDatabaseName(file);
+        }
+        m_db.setConnectOptions(options);
+        if (!m_db.open()) {
+            m_openError = m_db.lastError();
+            return false;
+        }
+        // SQLite opens lazily: the first read tells whether the file can be read at all.
+        QSqlQuery probe(m_db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
+            m_openError = probe.lastError();
+            return false;
+        }
+        return true;
+    }
+    void close()
     {
         if (m_db.isValid()) {
             m_db.close();
@@ -42,18 +104,31 @@ public:
             QSqlDatabase::removeDatabase(m_name);
         }
     }
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
 
-    bool isOpen() const { return m_open; }
-    QSqlDatabase &db() { return m_db; }
-
-private:
     static inline std::atomic<int> s_count {0};
     QString m_name;
     QSqlDatabase m_db;
+    QSqlError m_openError;
     bool m_open = false;
 };
+
+// Why a record that is there could not be read, in the terms a grown-up can act on.
+RecordProblem problemOf(const QString &file, const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == 11 || code == 26) // CORRUPT, NOTADB
+        return RecordProblem::Damaged;
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return RecordProblem::NotAFile;
+    if (::access(name.constData(), R_OK) != 0
+        || ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), R_OK | X_OK) != 0)
+        return RecordProblem::NotPermitted;
+    if (!Connection::placeWritable(file))
+        return RecordProblem::ReadOnlyPlace;
+    return RecordProblem::Unreadable;
+}
 
 const char *const kindNames[KindCount]
     = {"addition", "subtraction", "multiplication", "division", "addition table", "multiplication table"};
@@ -106,9 +181,26 @@ ProgressStore::ProgressStore(QString file) : m_file(std::move(file)) { }
 ProgressSummary ProgressStore::load() const
 {
     ProgressSummary summary;
-    Connection connection(m_file, true);
-    if (!connection.isOpen())
+    const PrivateFiles::Kind kind = PrivateFiles::kindOf(m_file);
+    if (kind == PrivateFiles::Kind::Missing
+        || (kind == PrivateFiles::Kind::Link && !QFileInfo::exists(m_file)))
         return summary;
+    if (!QFileInfo(m_file).isFile()) {
+        summary.problem = RecordProblem::NotAFile;
+        return summary;
+    }
+    Connection connection(m_file, true);
+    if (!connection.isOpen()) {
+        summary.problem = problemOf(m_file, connection.openError());
+        return summary;
+    }
+    // A sum that stops at a damaged page would show a count cut short: nothing is shown
+    // then but what went wrong.
+    const auto failed = [&summary, this](const QSqlQuery &query) {
+        summary = ProgressSummary();
+        summary.problem = problemOf(m_file, query.lastError());
+        return summary;
+    };
     QSqlQuery query(connection.db());
     query.setForwardOnly(true);
     // One player's rows are read through the indexes that begin with the player; the
@@ -127,12 +219,13 @@ ProgressSummary ProgressStore::load() const
         query.addBindValue(*m_player);
         query.addBindValue(*m_player);
     }
-    if (!query.exec() || !query.next() || query.value(0).isNull())
+    if (!query.exec() || !query.next())
+        return failed(query);
+    if (query.value(0).isNull())
         return summary;
     const qint64 lastDay = query.value(0).toLongLong();
     const qint64 firstDay = lastDay - ProgressSummary::DaysShown + 1;
-    summary.lastDay = QDate::fromJulianDay(lastDay);
-    summary.firstDay = QDate::fromJulianDay(firstDay);
+    SummaryBuilder builder(firstDay, lastDay);
 
     query.prepare(
         QStringLiteral("SELECT day, kind, hidden_number, hidden_position, count(*), sum(outcome = 0),"
@@ -142,22 +235,14 @@ ProgressSummary ProgressStore::load() const
     if (filtered)
         query.addBindValue(*m_player);
     query.addBindValue(firstDay);
-    QMap<std::array<int, 3>, HiddenPlace> places;
-    if (query.exec()) {
-        while (query.next()) {
-            const int kind = query.value(1).toInt();
-            if (kind < 0 || kind > 3)
-                continue;
-            const Tally tally {query.value(4).toInt(), query.value(5).toInt(), query.value(6).toDouble()};
-            summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][kind].add(tally);
-            const std::array<int, 3> key {kind, query.value(2).toInt(), query.value(3).toInt()};
-            HiddenPlace &place = places[key];
-            place.kind = Kind(kind);
-            place.number = key[1];
-            place.position = key[2];
-            place.tally.add(tally);
-        }
-    }
+    if (!query.exec())
+        return failed(query);
+    while (query.next())
+        builder.addDrill(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+            query.value(3).toInt(),
+            {query.value(4).toInt(), query.value(5).toInt(), query.value(6).toDouble()});
+    if (query.lastError().isValid())
+        return failed(query);
     query.prepare(
         QStringLiteral("SELECT day, operation, top_number, left_number, outcome, count(*), total(seconds)"
                        " FROM table_choices WHERE%1 day >= ?"
@@ -166,34 +251,61 @@ ProgressSummary ProgressStore::load() const
     if (filtered)
         query.addBindValue(*m_player);
     query.addBindValue(firstDay);
-    if (query.exec()) {
-        while (query.next()) {
-            const int operation = query.value(1).toInt();
-            if (operation < 0 || operation > 1)
-                continue;
-            const int top = query.value(2).toInt();
-            const int left = query.value(3).toInt();
-            const bool right = query.value(4).toInt() == 0;
-            const int count = query.value(5).toInt();
-            const double seconds = query.value(6).toDouble();
-            summary.days[QDate::fromJulianDay(query.value(0).toLongLong())][4 + operation].add(
-                {count, right ? count : 0, seconds});
-            if (top < 1 || top > 10 || left < 1 || left > 10)
-                continue; // a target whose time ran out names no cell
-            Fact &fact = summary.facts[operation][top - 1][left - 1];
-            if (right) {
-                fact.found += count;
-                fact.foundSeconds += seconds;
-            } else {
-                fact.missed += count;
-            }
-        }
+    if (!query.exec())
+        return failed(query);
+    while (query.next())
+        builder.addChoices(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+            query.value(3).toInt(), query.value(4).toInt() == 0, query.value(5).toInt(),
+            query.value(6).toDouble());
+    if (query.lastError().isValid())
+        return failed(query);
+    return builder.finish();
+}
+
+SummaryBuilder::SummaryBuilder(qint64 firstDay, qint64 lastDay)
+{
+    m_summary.lastDay = QDate::fromJulianDay(lastDay);
+    m_summary.firstDay = QDate::fromJulianDay(firstDay);
+}
+
+void SummaryBuilder::addDrill(qint64 day, int kind, int number, int position, const Tally &tally)
+{
+    if (kind < 0 || kind > 3)
+        return;
+    m_summary.days[QDate::fromJulianDay(day)][kind].add(tally);
+    const std::array<int, 3> key {kind, number, position};
+    HiddenPlace &place = m_places[key];
+    place.kind = Kind(kind);
+    place.number = key[1];
+    place.position = key[2];
+    place.tally.add(tally);
+}
+
+void SummaryBuilder::addChoices(
+    qint64 day, int operation, int top, int left, bool right, int count, double seconds)
+{
+    if (operation < 0 || operation > 1)
+        return;
+    m_summary.days[QDate::fromJulianDay(day)][4 + operation].add({count, right ? count : 0, seconds});
+    if (top < 1 || top > 10 || left < 1 || left > 10)
+        return; // a target whose time ran out names no cell
+    Fact &fact = m_summary.facts[operation][top - 1][left - 1];
+    if (right) {
+        fact.found += count;
+        fact.foundSeconds += seconds;
+    } else {
+        fact.missed += count;
     }
+}
+
+ProgressSummary SummaryBuilder::finish()
+{
+    ProgressSummary summary = m_summary;
     for (const auto &day : std::as_const(summary.days)) {
         for (const Tally &tally : day)
             summary.allAnswers += tally.answers;
     }
-    summary.hardest = places.values();
+    summary.hardest = m_places.values();
     // A place answered only once or twice says little; the rest by the share missed.
     summary.hardest.erase(
         std::remove_if(summary.hardest.begin(), summary.hardest.end(),
@@ -212,9 +324,11 @@ bool ProgressStore::exportCsv(QIODevice &device) const
                      "answer,given,target,top,left,outcome,seconds,player\n";
     if (device.write(out) != out.size())
         return false;
+    if (!QFileInfo::exists(m_file))
+        return true; // nothing recorded yet: the header alone
     Connection connection(m_file, true);
     if (!connection.isOpen())
-        return true; // nothing recorded yet: the header alone
+        return false;
     QSqlQuery query(connection.db());
     query.setForwardOnly(true);
     const bool named = namesPlayers(connection.db());
@@ -257,7 +371,8 @@ bool ProgressStore::exportCsv(QIODevice &device) const
         if (device.write(out) != out.size())
             return false;
     }
-    return true;
+    // Rows that stop at a damaged page are not the whole record.
+    return !query.lastError().isValid();
 }
 
 bool ProgressStore::clear() const

@@ -58,6 +58,16 @@ struct HiddenPlace
     double shareMissed() const { return 1.0 - tally.shareRight(); }
 };
 
+// Why a record that is there could not be read.
+enum class RecordProblem {
+    None,
+    NotPermitted, // this user may not read the file or enter its folder
+    ReadOnlyPlace, // its folder or disk cannot be written, and the record needs to
+    Damaged, // the file is damaged (cut short, or pages overwritten)
+    NotAFile, // a folder, a FIFO, a device or the like in its place
+    Unreadable, // anything else
+};
+
 // What the progress window shows, summed from the record's recent days.
 struct ProgressSummary
 {
@@ -70,11 +80,31 @@ struct ProgressSummary
     std::array<std::array<std::array<Fact, 10>, 10>, 2> facts {};
     QList<HiddenPlace> hardest; // most missed first
     qint64 allAnswers = 0;
+    // Not None: the record is there but could not be read (in full), and nothing of it
+    // is shown, rather than a count cut short.
+    RecordProblem problem = RecordProblem::None;
 
     bool isEmpty() const { return allAnswers == 0; }
     // Every kind's answers on one day, or over the week that starts on monday.
     std::array<Tally, KindCount> day(const QDate &date) const { return days.value(date); }
     std::array<Tally, KindCount> week(const QDate &monday) const;
+};
+
+// Sums a record's groups of answers, as a query gives them, into what the charts show.
+class SummaryBuilder
+{
+public:
+    // The days summed, as Julian days.
+    SummaryBuilder(qint64 firstDay, qint64 lastDay);
+    // Drill answers of one day, kind and place of hidden digits.
+    void addDrill(qint64 day, int kind, int number, int position, const Tally &tally);
+    // Table choices of one day, table and cell, all right or all wrong.
+    void addChoices(qint64 day, int operation, int top, int left, bool right, int count, double seconds);
+    ProgressSummary finish();
+
+private:
+    ProgressSummary m_summary;
+    QMap<std::array<int, 3>, HiddenPlace> m_places;
 };
 
 // Reads and changes the record file for the progress program.
@@ -88,7 +118,8 @@ public:
     void choosePlayer(std::optional<QString> player) { m_player = std::move(player); }
     const std::optional<QString> &chosenPlayer() const { return m_player; }
 
-    // Sums the record; an empty summary when there is no record or it cannot be read.
+    // Sums the record; an empty summary when there is no record, and one that names the
+    // problem when it cannot be read.
     ProgressSummary load() const;
     // Writes every answer as CSV: a header, one row an answer, UTF-8, ISO 8601 times;
     // the last column names the player.

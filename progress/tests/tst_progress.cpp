@@ -3,6 +3,7 @@
 
 #include "DarkScheme.h"
 #include "GameFixture.h"
+#include "HostileFiles.h"
 #include "RecordRows.h"
 #include "TestPlatform.h"
 #include "common/core/Translations.h"
@@ -21,7 +22,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -172,6 +175,9 @@ private Q_SLOTS:
     void clearAskedTwice_data();
     void clearAskedTwice();
     void millionAnswersReadThroughTheIndex();
+    void recordThatCannotBeReadIsSaidSo_data();
+    void recordThatCannotBeReadIsSaidSo();
+    void problemSaidInEveryLanguage();
 
 private:
     QString file() const { return m_dir->filePath(QStringLiteral("progress.sqlite")); }
@@ -215,6 +221,7 @@ void TstProgress::weekOfPlayShowsTheMostMissedFact()
             }
         });
     }
+    QVERIFY(record.waitForWrites());
     ProgressWindow window(drillDesktop, file());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -573,6 +580,113 @@ void TstProgress::millionAnswersReadThroughTheIndex()
         QStringList {QStringLiteral("1000000")});
     QVERIFY(window.HardestList->topLevelItemCount() > 0);
     QCOMPARE(window.WeekChart->accessibleDescription().count(QLatin1Char(';')), 25); // 26 weeks
+}
+
+void TstProgress::recordThatCannotBeReadIsSaidSo_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("shown"); // a pattern
+    QTest::addColumn<bool>("needsPermissions");
+    QTest::newRow("a file cut short")
+        << "cut short" << "^The record of practice cannot be read: the file is damaged" << false;
+    // The sums read only the index, which the damage missed: the count is whole.
+    QTest::newRow("damaged pages in the middle") << "pages" << "^Answers from .+: 3,003$" << false;
+    QTest::newRow("a folder in its place") << "folder" << "something that is not a file" << false;
+    QTest::newRow("a file this user may not read")
+        << "unreadable" << "cannot be read: this user may not open it" << true;
+    QTest::newRow("a read-only folder, the last answers in the log beside it")
+        << "read-only with log" << "cannot be read: its folder or disk is read-only" << true;
+    QTest::newRow("a read-only folder, everything in the file")
+        << "read-only" << "^Answers from .+: 3,003$" << true;
+}
+
+// A record that is there but cannot be read is never shown as no practice, nor as a count
+// cut short: the window says why it cannot be read, or reads it where it can.
+void TstProgress::recordThatCannotBeReadIsSaidSo()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, shown);
+    QFETCH(bool, needsPermissions);
+    if (needsPermissions && runningAsRoot())
+        QSKIP("Permissions do not bind root");
+    QString record = file();
+    const auto restored = qScopeGuard([this] {
+        for (const QString &folder : QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QFile::setPermissions(m_dir->filePath(folder), QFileDevice::Permissions(0x7700));
+        QFile::setPermissions(file(), QFileDevice::Permissions(0x6600));
+    });
+    if (fault == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(record));
+    } else {
+        RecordMaker maker(file());
+        for (int i = 0; i < 3003; ++i)
+            maker.drill(monday + i * 1000, i % 4, 1, 0, i % 2, 6);
+    }
+    if (fault == QLatin1String("cut short") || fault == QLatin1String("pages")) {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (fault == QLatin1String("cut short")) {
+            QVERIFY(f.resize(f.size() / 2));
+        } else {
+            QByteArray noise(8192, '\0');
+            QRandomGenerator random(34);
+            for (char &byte : noise)
+                byte = char(random.bounded(256));
+            QVERIFY(f.seek((f.size() / 2) & ~qint64(4095)));
+            QCOMPARE(f.write(noise), noise.size());
+        }
+    } else if (fault == QLatin1String("unreadable")) {
+        QVERIFY(QFile::setPermissions(file(), {}));
+    } else if (fault.startsWith(QLatin1String("read-only"))) {
+        const QString folder = m_dir->filePath(QStringLiteral("read-only"));
+        QVERIFY(QDir().mkpath(folder));
+        record = folder + QStringLiteral("/progress.sqlite");
+        if (fault == QLatin1String("read-only with log")) {
+            // A program still writing: its last answers are in the log, not yet in the file.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            db.setDatabaseName(file());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+            QVERIFY(
+                query.exec(QStringLiteral("INSERT INTO table_games VALUES (1, 1, 1, 0, '', '', 0, 1, '')")));
+            QVERIFY(QFile::copy(file() + QLatin1String("-wal"), record + QLatin1String("-wal")));
+            QVERIFY(QFile::copy(file(), record));
+            query = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        } else {
+            QVERIFY(QFile::copy(file(), record));
+        }
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    TestPlatform desktop;
+    ProgressWindow window(desktop, record);
+    QVERIFY2(QRegularExpression(shown).match(window.Summary->text()).hasMatch(),
+        qPrintable(window.Summary->text()));
+    // An export that meets the damage fails rather than saving part of the record.
+    QBuffer csv;
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    QCOMPARE(ProgressStore(record).exportCsv(csv), fault == QLatin1String("read-only"));
+}
+
+// The reason comes in the grown-up's language.
+void TstProgress::problemSaidInEveryLanguage()
+{
+    QVERIFY(QDir().mkpath(file()));
+    TestPlatform desktop;
+    QString english;
+    {
+        ProgressWindow window(desktop, file());
+        english = window.Summary->text();
+    }
+    for (const char *language : {"de", "fr", "es", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN"}) {
+        Translations translations(QStringLiteral(TALLOWIN_QM_FOLDER));
+        QVERIFY(translations.use(QLatin1String(language)));
+        ProgressWindow window(desktop, file());
+        QVERIFY2(!window.Summary->text().isEmpty() && window.Summary->text() != english, language);
+    }
 }
 
 QTEST_MAIN(TstProgress)

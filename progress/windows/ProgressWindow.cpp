@@ -227,7 +227,11 @@ void ProgressWindow::editPlayers()
 
 void ProgressWindow::reload()
 {
-    const ProgressSummary summary = m_store.load();
+    present(m_store.load());
+}
+
+void ProgressWindow::present(const ProgressSummary &summary)
+{
     showSummary(summary);
     showDays(summary);
     showTrends(summary);
@@ -237,6 +241,30 @@ void ProgressWindow::reload()
 
 void ProgressWindow::showSummary(const ProgressSummary &summary)
 {
+    switch (summary.problem) {
+    case RecordProblem::None:
+        break;
+    case RecordProblem::NotPermitted:
+        Summary->setText(
+            tr("The record of practice cannot be read: this user may not open it or its folder."));
+        return;
+    case RecordProblem::ReadOnlyPlace:
+        Summary->setText(tr("The record of practice cannot be read: its folder or disk is read-only, and the "
+                            "record needs to write beside itself to read its last answers."));
+        return;
+    case RecordProblem::Damaged:
+        Summary->setText(tr("The record of practice cannot be read: the file is damaged. The next answer a "
+                            "game records puts it aside and starts a fresh record with all that can still be "
+                            "read of it."));
+        return;
+    case RecordProblem::NotAFile:
+        Summary->setText(
+            tr("The record of practice cannot be read: something that is not a file is in its place."));
+        return;
+    case RecordProblem::Unreadable:
+        Summary->setText(tr("The record of practice cannot be read."));
+        return;
+    }
     if (summary.isEmpty()) {
         Summary->setText(tr("No practice has been recorded yet."));
         return;
@@ -358,32 +386,33 @@ void ProgressWindow::showTrends(const ProgressSummary &summary)
 
 void ProgressWindow::showFacts(const ProgressSummary &summary)
 {
+    showTable(AdditionGrid, 0, summary);
+    showTable(MultiplicationGrid, 1, summary);
+}
+
+void ProgressWindow::showTable(FactGrid *grid, int operation, const ProgressSummary &summary)
+{
     const QString signs[2] = {QStringLiteral("+"), QStringLiteral("×")};
-    FactGrid *grids[2] = {AdditionGrid, MultiplicationGrid};
-    for (int operation = 0; operation < 2; ++operation) {
-        // The text equivalent names the facts missed most, hardest first.
-        QList<std::pair<int, QString>> missed;
-        for (int top = 1; top <= 10; ++top) {
-            for (int left = 1; left <= 10; ++left) {
-                const Fact &fact = summary.facts[operation][top - 1][left - 1];
-                if (fact.missed > 0)
-                    //: %1 is a sum such as 7 × 8, %2 how often it was missed
-                    missed << std::make_pair(fact.missed,
-                        tr("%1: missed %2")
-                            .arg(QStringLiteral("%1 %2 %3").arg(top).arg(signs[operation]).arg(left))
-                            .arg(fact.missed));
-            }
+    // The text equivalent names the facts missed most, hardest first.
+    QList<std::pair<int, QString>> missed;
+    for (int top = 1; top <= 10; ++top) {
+        for (int left = 1; left <= 10; ++left) {
+            const Fact &fact = summary.facts[operation][top - 1][left - 1];
+            if (fact.missed > 0)
+                //: %1 is a sum such as 7 × 8, %2 how often it was missed
+                missed << std::make_pair(fact.missed,
+                    tr("%1: missed %2")
+                        .arg(QStringLiteral("%1 %2 %3").arg(top).arg(signs[operation]).arg(left))
+                        .arg(fact.missed));
         }
-        std::stable_sort(
-            missed.begin(), missed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        QStringList texts;
-        for (int i = 0; i < missed.size() && i < 10; ++i)
-            texts << missed.at(i).second;
-        const QString description
-            = texts.isEmpty() ? tr("Nothing was missed.") : texts.join(QLatin1String("; "));
-        grids[operation]->setFacts(
-            kindName(4 + operation), signs[operation], summary.facts[operation], description);
     }
+    std::stable_sort(
+        missed.begin(), missed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList texts;
+    for (int i = 0; i < missed.size() && i < 10; ++i)
+        texts << missed.at(i).second;
+    const QString description = texts.isEmpty() ? tr("Nothing was missed.") : texts.join(QLatin1String("; "));
+    grid->setFacts(kindName(4 + operation), signs[operation], summary.facts[operation], description);
 }
 
 void ProgressWindow::showHardest(const ProgressSummary &summary)

@@ -23,6 +23,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 using namespace tallowin;
 using namespace tallowin::game;
 
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void recordingLeavesTheTableAsItWas();
     void recordSurvivesAKill_data();
     void recordSurvivesAKill();
+    void anotherUserReadsNothing();
 };
 
 namespace {
@@ -125,6 +128,7 @@ void TstGameRecord::seededPlayReadBack()
         choose(table, hiddenCellWithTarget(table), 3, 0);
         fixture.platform.clock += 1000;
     });
+    QVERIFY(record.waitForWrites());
     QCOMPARE(recordRows(file,
                  QStringLiteral("SELECT at, game_started, operation, target, top_number, left_number,"
                                 " outcome, seconds FROM table_choices ORDER BY rowid")),
@@ -276,7 +280,55 @@ void TstGameRecord::recordSurvivesAKill()
             AnswerOutcome::Right, 1});
     else
         record.addTableChoice({1, 1, 0, 5, 2, 3, AnswerOutcome::Right, 1});
+    QVERIFY(record.waitForWrites());
     QCOMPARE(rows(), kept + 1);
+}
+
+// Two children on one computer, each with an account of their own and the usual umask of
+// 022: one plays, and the other's account can neither read the record nor look into its folder.
+void TstGameRecord::anotherUserReadsNothing()
+{
+    if (::geteuid() != 0)
+        QSKIP("Playing as one user and reading as another needs root to switch users (setpriv); run this "
+              "test as root");
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(home, QFileDevice::Permissions(0x7755));
+    // Users without a name, that no account on the machine has.
+    const QString player = QStringLiteral("64101");
+    const QString sibling = QStringLiteral("64102");
+    QCOMPARE(::chown(QFile::encodeName(home).constData(), 64101, 64101), 0);
+    const auto as = [](const QString &user, const QString &command, const QStringList &arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral("setpriv"),
+            QStringList {QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + user,
+                QStringLiteral("--clear-groups"), QStringLiteral("sh"), QStringLiteral("-c"),
+                QStringLiteral("umask 022; exec \"$0\" \"$@\""), command}
+                + arguments);
+        process.waitForFinished(120000);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+    const QString folder = home + QLatin1String("/.local/share/Zorvane/Tallowin");
+    const QString file = folder + QLatin1String("/progress.sqlite");
+    QCOMPARE(as(player, QStringLiteral(RECORD_WRITER),
+                 {QStringLiteral("drill"), file, QStringLiteral("5"), QStringLiteral("7")}),
+        0);
+    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QStringLiteral("5")});
+    // The sibling can enter the player's home and read what is meant for all...
+    QFile open(home + QLatin1String("/for-everyone.txt"));
+    QVERIFY(open.open(QIODevice::WriteOnly));
+    open.close();
+    QFile::setPermissions(open.fileName(), QFileDevice::Permissions(0x6644));
+    QCOMPARE(as(sibling, QStringLiteral("cat"), {open.fileName()}), 0);
+    // ...but neither the record nor its folder.
+    QVERIFY(as(sibling, QStringLiteral("cat"), {file}) != 0);
+    QVERIFY(as(sibling, QStringLiteral("ls"), {folder}) != 0);
+    QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(file).permissions() & 0x0077, QFileDevice::Permissions());
 }
 
 QTEST_MAIN(TstGameRecord)
