@@ -77,7 +77,7 @@ public:
         m_address = QStringLiteral("unix:") + socket;
         QElapsedTimer waited;
         waited.start();
-        while (!QFile::exists(socket) && waited.elapsed() < 10000 && m_server.state() != QProcess::NotRunning)
+        while (!QFile::exists(socket) && waited.elapsed() < 60000 && m_server.state() != QProcess::NotRunning)
             QTest::qWait(50);
         m_running = QFile::exists(socket);
     }

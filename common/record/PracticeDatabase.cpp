@@ -230,30 +230,40 @@ OpenResult readyOrBusy(QSqlDatabase &db, bool network, bool check)
         || !query.next())
         return failure(query.lastError());
     if (query.value(0).toInt() == 0) {
-        // A database of some other program is not ours to add to; only an empty one is.
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-            return failure(query.lastError()) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Unusable;
-        if (query.value(0).toInt() != 0)
-            return OpenResult::Damaged;
+        // The file is looked at and made under the write lock, taken first: the other
+        // program, making it at the same moment, cannot then finish its tables between
+        // the two looks below, which would make a fresh record look like another
+        // program's database (and set aside the record the other program writes to).
         query.finish();
-        if (!db.transaction())
-            return isBusy(db.lastError()) ? OpenResult::Busy : OpenResult::Unusable;
-        for (const char *statement : schema) {
-            if (!query.exec(QLatin1String(statement))) {
-                const bool busy = isBusy(query.lastError());
-                db.rollback();
-                return busy ? OpenResult::Busy : OpenResult::Unusable;
-            }
-        }
-        // The other program may have made the tables at the same moment.
-        if (!query.exec(QStringLiteral("INSERT INTO schema_version SELECT %1"
-                                       " WHERE NOT EXISTS (SELECT 1 FROM schema_version)")
-                    .arg(PracticeDatabase::SchemaVersion))
-            || !db.commit()) {
-            const bool busy = isBusy(query.lastError()) || isBusy(db.lastError());
+        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Unusable;
+        const auto givenUp = [&db](OpenResult result) {
             db.rollback();
-            return busy ? OpenResult::Busy : OpenResult::Unusable;
+            return result;
+        };
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'schema_version'"))
+            || !query.next())
+            return givenUp(failure(query.lastError()));
+        // Made by the other program while this one waited for the lock: nothing to make.
+        if (query.value(0).toInt() == 0) {
+            // A database of some other program is not ours to add to; only an empty one is.
+            if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+                return givenUp(
+                    failure(query.lastError()) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Unusable);
+            if (query.value(0).toInt() != 0)
+                return givenUp(OpenResult::Damaged);
+            query.finish();
+            for (const char *statement : schema) {
+                if (!query.exec(QLatin1String(statement)))
+                    return givenUp(isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Unusable);
+            }
+            if (!query.exec(QStringLiteral("INSERT INTO schema_version VALUES (%1)")
+                        .arg(PracticeDatabase::SchemaVersion)))
+                return givenUp(isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Unusable);
         }
+        query.finish();
+        if (!db.commit())
+            return givenUp(isBusy(db.lastError()) ? OpenResult::Busy : OpenResult::Unusable);
     }
     if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
         return failure(query.lastError());
