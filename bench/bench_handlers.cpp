@@ -125,7 +125,7 @@ struct BigTable
         for (int i = 0; i < 10; ++i)
             table->Game.TopChosen[i + 1] = table->Game.LeftChosen[i + 1] = quint8(i + 1);
         table->Game.TopChosen[0] = table->Game.LeftChosen[0] = 10;
-        table->Game.Operation = 1;
+        table->Game.Operation = tallowin::Operation::Multiplication;
         table->show();
     }
     QuietPlatform platform;
@@ -302,9 +302,10 @@ void BenchHandlers::recordOneRow()
     PracticeDatabase record(file, settings);
     ClassRecord sent(record, file, settings);
     QCOMPARE(sent.isOn(), classRecord);
-    DrillAnswer answer {1765800000000, 2, {47, 36, 282, 141, 1692}, 4, 2, 2, false, QStringLiteral("69"),
-        QStringLiteral("96"), AnswerOutcome::Wrong, 4.5};
-    TableChoice choice {1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5};
+    DrillAnswer answer {1765800000000, Operation::Multiplication, {47, 36, 282, 141, 1692}, 4, 2, 2, false,
+        QStringLiteral("69"), QStringLiteral("96"), AnswerOutcome::Wrong, 4.5};
+    TableChoice choice {
+        1765800000000, 1765800000000, Operation::Multiplication, 56, 7, 9, AnswerOutcome::Wrong, 3.5};
     record.open();
     sent.startSending();
     QBENCHMARK {
@@ -324,7 +325,8 @@ void BenchHandlers::recordOpen()
     QBENCHMARK {
         PracticeDatabase record(m_dir.filePath(QStringLiteral("open-%1.sqlite").arg(++m_files)), paths());
         record.open();
-        record.addTableChoice({1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5});
+        record.addTableChoice({1765800000000, 1765800000000, tallowin::Operation::Multiplication, 56, 7, 9,
+            AnswerOutcome::Wrong, 3.5});
     }
 }
 
@@ -336,7 +338,8 @@ void BenchHandlers::recordSyncedRow()
     record.open();
     QVERIFY(record.waitForWrites());
     QBENCHMARK {
-        record.addTableChoice({1765800000000, 1765800000000, 1, 56, 7, 9, AnswerOutcome::Wrong, 3.5});
+        record.addTableChoice(
+            {1765800000000, 1765800000000, Operation::Multiplication, 56, 7, 9, AnswerOutcome::Wrong, 3.5});
         record.waitForWrites();
     }
 }
@@ -356,7 +359,7 @@ QString BenchHandlers::filledRecord(int rows)
         return file;
     {
         PracticeDatabase made(file, paths());
-        made.addTableGameEnd({1, 1, 0, {}, {}, false});
+        made.addTableGameEnd({1, 1, Operation::Addition, {}, {}, false});
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("filler"));

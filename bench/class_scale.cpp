@@ -68,8 +68,9 @@ int client(const QString &conninfo)
         record.startSending();
         const qint64 start = QDateTime::currentMSecsSinceEpoch();
         for (int n = 0; n < AnswersEach; ++n) {
-            DrillAnswer answer {start + n, n % 4, {47, n, 47 + n}, 2, 1, 1, false, QStringLiteral("4"),
-                QStringLiteral("4"), n % 5 == 0 ? AnswerOutcome::Wrong : AnswerOutcome::Right, 2.5};
+            DrillAnswer answer {start + n, *drillOperation(n % 4), {47, n, 47 + n}, 2, 1, 1, false,
+                QStringLiteral("4"), QStringLiteral("4"),
+                n % 5 == 0 ? AnswerOutcome::Wrong : AnswerOutcome::Right, 2.5};
             QElapsedTimer timer;
             timer.start();
             record.addDrillAnswer(answer);

@@ -283,7 +283,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 10; ++i)
             table->Game.TopChosen[i + 1] = table->Game.LeftChosen[i + 1] = quint8(i + 1);
         table->Game.TopChosen[0] = table->Game.LeftChosen[0] = 10;
-        table->Game.Operation = 1;
+        table->Game.Operation = tallowin::Operation::Multiplication;
         table->show();
         if (!QTest::qWaitForWindowExposed(table))
             return 1;

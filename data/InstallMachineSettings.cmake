@@ -6,6 +6,7 @@
 # installed to (`cmake --install --prefix`, or the package build's /usr), and DESTDIR is honoured.
 #   TALLOWIN_SYSCONFDIR, TALLOWIN_DATADIR  as configured: relative to the prefix, or absolute
 #   TALLOWIN_SCRATCH_DIR                   a build-tree folder for the file on its way
+#   TALLOWIN_SETTINGS_FILE_HEADER          the first line of a settings file
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -43,7 +44,7 @@ string(REPLACE "\"" "\\\"" app_path "${app_path}")
 string(MD5 destination "$ENV{DESTDIR}|${prefix}")
 set(scratch "${TALLOWIN_SCRATCH_DIR}/${destination}")
 file(WRITE "${scratch}/Tallowin.reg"
-    "Windows Registry Editor Version 5.00\n"
+    "${TALLOWIN_SETTINGS_FILE_HEADER}\n"
     "\n"
     "[HKEY_LOCAL_MACHINE\\Software\\Zorvane\\Tallowin]\n"
     "\"AppPath\"=\"${app_path}\"\n")

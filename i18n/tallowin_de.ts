@@ -844,50 +844,6 @@ Button that ends the program</extracomment>
         <translation>Einmaleins</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>erste Zahl</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>zweite Zahl</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>erstes Teilprodukt</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>zweites Teilprodukt</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>Produkt</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>Teiler</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>Quotient</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>Dividend</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>erste Differenz</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>Rest</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Tallowin Fortschritt</translation>

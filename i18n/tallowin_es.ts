@@ -844,50 +844,6 @@ Button that ends the program</extracomment>
         <translation>Tabla de multiplicar</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>primer número</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>segundo número</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>primer producto parcial</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>segundo producto parcial</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>producto</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>divisor</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>cociente</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dividendo</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>primera diferencia</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>resto</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Progreso de Tallowin</translation>

@@ -844,50 +844,6 @@ Button that ends the program</extracomment>
         <translation>Table de multiplication</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>premier nombre</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>deuxième nombre</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>résultat</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>premier produit partiel</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>deuxième produit partiel</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>produit</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>diviseur</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>quotient</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dividende</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>première différence</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>reste</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Progrès Tallowin</translation>

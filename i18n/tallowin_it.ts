@@ -844,50 +844,6 @@ Button that ends the program</extracomment>
         <translation>Tavola pitagorica</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>primo numero</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>secondo numero</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>risultato</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>primo prodotto parziale</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>secondo prodotto parziale</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>prodotto</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>divisore</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>quoziente</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dividendo</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>prima differenza</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>resto</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Progressi di Tallowin</translation>

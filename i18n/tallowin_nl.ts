@@ -844,50 +844,6 @@ Button that ends the program</extracomment>
         <translation>Keertafel</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>eerste getal</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>tweede getal</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>uitkomst</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>eerste deelproduct</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>tweede deelproduct</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>product</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>deler</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>quotiënt</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>deeltal</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>eerste verschil</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>rest</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Tallowin voortgang</translation>

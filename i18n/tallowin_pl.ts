@@ -851,50 +851,6 @@ Button that ends the program</extracomment>
         <translation>Tabliczka mnożenia</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>pierwsza liczba</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>druga liczba</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>wynik</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>pierwszy iloczyn częściowy</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>drugi iloczyn częściowy</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>iloczyn</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>dzielnik</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>iloraz</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dzielna</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>pierwsza różnica</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>reszta</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Postępy w Tallowin</translation>

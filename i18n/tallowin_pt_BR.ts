@@ -844,50 +844,6 @@ Button that ends the program</extracomment>
         <translation>Tabuada de multiplicar</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>primeiro número</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>segundo número</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>primeiro produto parcial</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>segundo produto parcial</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>produto</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>divisor</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>quociente</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dividendo</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>primeira diferença</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>resto</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Progresso do Tallowin</translation>

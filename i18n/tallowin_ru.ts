@@ -851,50 +851,6 @@ Button that ends the program</extracomment>
         <translation>Таблица умножения</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>первое число</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>второе число</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>результат</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>первое неполное произведение</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>второе неполное произведение</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>произведение</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>делитель</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>частное</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>делимое</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>первая разность</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>остаток</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Успехи в Tallowin</translation>

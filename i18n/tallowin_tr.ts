@@ -837,50 +837,6 @@ Button that ends the program</extracomment>
         <translation>Çarpım tablosu</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>birinci sayı</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>ikinci sayı</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>sonuç</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>birinci ara çarpım</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>ikinci ara çarpım</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>çarpım</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>bölen</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>bölüm</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>bölünen</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>birinci fark</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>kalan</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Tallowin İlerleme Durumu</translation>

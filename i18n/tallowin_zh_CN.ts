@@ -837,50 +837,6 @@ Button that ends the program</extracomment>
         <translation>乘法表</translation>
     </message>
     <message>
-        <source>first number</source>
-        <translation>第一个数</translation>
-    </message>
-    <message>
-        <source>second number</source>
-        <translation>第二个数</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>得数</translation>
-    </message>
-    <message>
-        <source>first partial product</source>
-        <translation>第一个部分积</translation>
-    </message>
-    <message>
-        <source>second partial product</source>
-        <translation>第二个部分积</translation>
-    </message>
-    <message>
-        <source>product</source>
-        <translation>积</translation>
-    </message>
-    <message>
-        <source>divisor</source>
-        <translation>除数</translation>
-    </message>
-    <message>
-        <source>quotient</source>
-        <translation>商</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>被除数</translation>
-    </message>
-    <message>
-        <source>first difference</source>
-        <translation>第一个差</translation>
-    </message>
-    <message>
-        <source>remainder</source>
-        <translation>余数</translation>
-    </message>
-    <message>
         <source>Tallowin progress</source>
         <extracomment>The progress program&apos;s window title</extracomment>
         <translation>Tallowin 学习进度</translation>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/core/Identity.h"
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
 #include "common/core/Translations.h"
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The menu entry is named after the AppStream ID; on Wayland the desktop matches the
     // window to it by this name (on X11 by StartupWMClass, the command name).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zorvane.tallowin_game"));
+    QGuiApplication::setDesktopFileName(QLatin1String(tallowin::identity::gameDesktopId));
     tallowin::Translations translations;
     translations.useLanguageOf(QLocale::system().uiLanguages());
     // Only the settings window ends the program; the table window closes back to it.

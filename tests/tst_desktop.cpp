@@ -77,7 +77,7 @@ public:
         m_address = QStringLiteral("unix:") + socket;
         QElapsedTimer waited;
         waited.start();
-        while (!QFile::exists(socket) && waited.elapsed() < 10000 && m_server.state() != QProcess::NotRunning)
+        while (!QFile::exists(socket) && waited.elapsed() < 60000 && m_server.state() != QProcess::NotRunning)
             QTest::qWait(50);
         m_running = QFile::exists(socket);
     }
@@ -296,7 +296,7 @@ void TstDesktop::gameWrongChoiceIsHeard()
     for (int i = 0; i < 4; ++i)
         table->Game.TopChosen[i + 1] = table->Game.LeftChosen[i + 1] = quint8(i + 2);
     table->Game.TopChosen[0] = table->Game.LeftChosen[0] = 4;
-    table->Game.Operation = 1;
+    table->Game.Operation = tallowin::Operation::Multiplication;
     table->show();
     QVERIFY(QTest::qWaitForWindowExposed(table));
 
@@ -348,7 +348,7 @@ void TstDesktop::drillWrongAnswerIsHeard()
         if (choices) {
             const QStringList items = form.RadioGroup1->items();
             for (int i = 0; i < items.size(); ++i) {
-                if ((items[i] == form.Questions.Answer) == right) {
+                if ((items[i] == form.answer()) == right) {
                     QTest::mouseClick(form.RadioGroup1->button(i), Qt::LeftButton);
                     break;
                 }

@@ -385,7 +385,7 @@ void TstPresetsAndLocks::classExample()
     QTest::mouseClick(drill.form->Button3, Qt::LeftButton);
     // Every question asked is a multiplication or a division.
     for (int i = 0; i < 20; ++i) {
-        QTest::keyClicks(drill.form.get(), drill.form->Questions.Answer);
+        QTest::keyClicks(drill.form.get(), drill.form->answer());
         QTest::mouseClick(drill.form->Button1, Qt::LeftButton);
     }
     QCOMPARE(drill.form->RightCount, 20);

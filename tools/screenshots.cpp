@@ -317,8 +317,7 @@ void drillWindows(const SettingsPaths &paths)
             beside(placeOf(chooser.RadioGroup1), Qt::RightEdge),
             beside(placeOf(chooser.Button1), Qt::RightEdge),
         });
-    chooser.RadioGroup1->setItemIndex(
-        chooser.RadioGroup1->items().indexOf(chooser.Questions.Answer) == 0 ? 1 : 0);
+    chooser.RadioGroup1->setItemIndex(chooser.RadioGroup1->items().indexOf(chooser.answer()) == 0 ? 1 : 0);
     chooser.Button1->click(); // a wrong answer shows the right one
     chooser.Button3->click(); // Options
     chooser.Button4->click(); // Info
@@ -376,11 +375,10 @@ void tableGame(const SettingsPaths &paths)
     platform.steps.push_back([&](QDialog *window) {
         auto *table = static_cast<game::TForm1 *>(window);
         // Uncover every cell but the last few, then make one wrong choice.
-        while (table->Game.Pool.size() > 3) {
+        while (table->pool().size() > 3) {
             for (int c = 1; c <= table->Game.TopChosen[0]; ++c)
                 for (int r = 1; r <= table->Game.LeftChosen[0]; ++r)
-                    if (table->Game.Pool.size() > 3
-                        && table->StringGrid1->cellText(c, r) == QLatin1String("?")
+                    if (table->pool().size() > 3 && table->StringGrid1->cellText(c, r) == QLatin1String("?")
                         && table->Game.Values[size_t(c - 1)][size_t(r - 1)] == table->Game.Target)
                         table->StringGrid1SelectCell(c, r);
         }
@@ -401,11 +399,10 @@ void tableGame(const SettingsPaths &paths)
                 beside(cellNear(grid, false, Qt::BottomEdge), Qt::BottomEdge),
             });
         // Finish the game: the win dialog is photographed when it opens.
-        while (!table->Game.Pool.isEmpty()) {
+        while (!table->pool().isEmpty()) {
             for (int c = 1; c <= table->Game.TopChosen[0]; ++c)
                 for (int r = 1; r <= table->Game.LeftChosen[0]; ++r)
-                    if (!table->Game.Pool.isEmpty()
-                        && table->StringGrid1->cellText(c, r) == QLatin1String("?")
+                    if (!table->pool().isEmpty() && table->StringGrid1->cellText(c, r) == QLatin1String("?")
                         && table->Game.Values[size_t(c - 1)][size_t(r - 1)] == table->Game.Target)
                         table->StringGrid1SelectCell(c, r);
         }

@@ -55,7 +55,7 @@ DrillAnswer drillAnswer(qint64 at, int n)
 {
     DrillAnswer answer;
     answer.msecsSinceEpoch = at;
-    answer.kind = n % 4;
+    answer.kind = *tallowin::drillOperation(n % 4);
     answer.numbers = {12, n, 12 + n};
     answer.hiddenNumber = 2;
     answer.hiddenPosition = 1;
@@ -149,10 +149,9 @@ void TstClassRecord::bothGamesReachTheServer()
         for (int round = 0; round < 6; ++round) {
             drill.platform.clock += 2000;
             const QString typed = round % 2 == 0
-                ? form.Questions.Answer
-                : QString(form.Questions.Answer)
-                      .replace(
-                          0, 1, QLatin1Char(form.Questions.Answer.at(0) == QLatin1Char('9') ? '1' : '9'));
+                ? form.answer()
+                : QString(form.answer())
+                      .replace(0, 1, QLatin1Char(form.answer().at(0) == QLatin1Char('9') ? '1' : '9'));
             QTest::keyClicks(&form, typed);
             QTest::mouseClick(form.Button1, Qt::LeftButton);
         }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/core/Operation.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -20,7 +22,7 @@ enum class AnswerOutcome : quint8 {
 struct DrillAnswer
 {
     qint64 msecsSinceEpoch = 0;
-    int kind = 0; // 0 addition, 1 subtraction, 2 multiplication, 3 division
+    Operation kind = Operation::Addition;
     QList<int> numbers; // every number of the written-out sum, in the question's order
     int hiddenNumber = 0; // index into numbers of the number with the hidden digits
     int hiddenPosition = 0; // 1-based place of the first hidden digit; 0: a one-digit number
@@ -37,7 +39,7 @@ struct TableChoice
 {
     qint64 msecsSinceEpoch = 0;
     qint64 gameStartedMsecs = 0; // names the game the choice belongs to
-    int operation = 0; // 0 addition, 1 multiplication
+    Operation operation = Operation::Addition; // addition or multiplication
     int target = 0;
     // The chosen cell's header numbers; 0 for a target whose time ran out.
     int top = 0;
@@ -51,7 +53,7 @@ struct TableGameEnd
 {
     qint64 msecsSinceEpoch = 0;
     qint64 startedMsecs = 0;
-    int operation = 0;
+    Operation operation = Operation::Addition;
     QList<int> tops;
     QList<int> lefts;
     bool won = false; // false: the table was left before its win

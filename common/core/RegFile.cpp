@@ -3,6 +3,8 @@
 
 #include "RegFile.h"
 
+#include "common/core/Identity.h"
+
 #include <QFileDevice>
 #include <QIODevice>
 
@@ -11,8 +13,6 @@
 namespace tallowin::RegFile {
 
 namespace {
-
-const char header[] = "Windows Registry Editor Version 5.00";
 
 // Value names may hold '/', which ends a map key's section, and the escape character.
 QString escapeName(const QString &name)
@@ -179,8 +179,8 @@ ParseResult parse(const QByteArray &content)
             line.chop(1);
             line += *more;
         }
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QLatin1String(header)
-            || line == QLatin1String("REGEDIT4"))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))
+            || line == QLatin1String(identity::settingsFileHeader) || line == QLatin1String("REGEDIT4"))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             section = line.mid(1, line.size() - 2).trimmed();
@@ -211,7 +211,7 @@ ParseResult parse(const QByteArray &content)
 
 QByteArray serialize(const Map &values)
 {
-    QString out = QLatin1String(header) + QLatin1Char('\n');
+    QString out = QLatin1String(identity::settingsFileHeader) + QLatin1Char('\n');
     QString current;
     bool first = true;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {

@@ -106,10 +106,10 @@ void ClassRecord::addDrillAnswer(const DrillAnswer &answer)
         return;
     }
     m_local.addWithOutbox(answer,
-        {QUuid::createUuid().toString(QUuid::WithoutBraces), answer.msecsSinceEpoch, 0, answer.kind,
-            joined(answer.numbers), answer.hiddenNumber, answer.hiddenPosition, answer.hiddenCount,
-            answer.choices ? 1 : 0, answer.answer, answer.given, QVariant(), QVariant(), QVariant(),
-            int(answer.outcome), answer.seconds});
+        {QUuid::createUuid().toString(QUuid::WithoutBraces), answer.msecsSinceEpoch, 0,
+            drillNumber(answer.kind), joined(answer.numbers), answer.hiddenNumber, answer.hiddenPosition,
+            answer.hiddenCount, answer.choices ? 1 : 0, answer.answer, answer.given, QVariant(), QVariant(),
+            QVariant(), int(answer.outcome), answer.seconds});
     startSending();
 }
 
@@ -120,10 +120,12 @@ void ClassRecord::addTableChoice(const TableChoice &choice)
         m_local.addTableChoice(choice);
         return;
     }
+    // The class record's kind column holds the drill's numbers, then 4 + the table's.
     m_local.addWithOutbox(choice,
-        {QUuid::createUuid().toString(QUuid::WithoutBraces), choice.msecsSinceEpoch, 1, 4 + choice.operation,
-            QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), choice.target,
-            choice.top, choice.left, int(choice.outcome), choice.seconds});
+        {QUuid::createUuid().toString(QUuid::WithoutBraces), choice.msecsSinceEpoch, 1,
+            4 + tableNumber(choice.operation), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+            QVariant(), QVariant(), choice.target, choice.top, choice.left, int(choice.outcome),
+            choice.seconds});
     startSending();
 }
 

@@ -230,30 +230,40 @@ OpenResult readyOrBusy(QSqlDatabase &db, bool network, bool check)
         || !query.next())
         return failure(query.lastError());
     if (query.value(0).toInt() == 0) {
-        // A database of some other program is not ours to add to; only an empty one is.
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-            return failure(query.lastError()) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Unusable;
-        if (query.value(0).toInt() != 0)
-            return OpenResult::Damaged;
+        // The file is looked at and made under the write lock, taken first: the other
+        // program, making it at the same moment, cannot then finish its tables between
+        // the two looks below, which would make a fresh record look like another
+        // program's database (and set aside the record the other program writes to).
         query.finish();
-        if (!db.transaction())
-            return isBusy(db.lastError()) ? OpenResult::Busy : OpenResult::Unusable;
-        for (const char *statement : schema) {
-            if (!query.exec(QLatin1String(statement))) {
-                const bool busy = isBusy(query.lastError());
-                db.rollback();
-                return busy ? OpenResult::Busy : OpenResult::Unusable;
-            }
-        }
-        // The other program may have made the tables at the same moment.
-        if (!query.exec(QStringLiteral("INSERT INTO schema_version SELECT %1"
-                                       " WHERE NOT EXISTS (SELECT 1 FROM schema_version)")
-                    .arg(PracticeDatabase::SchemaVersion))
-            || !db.commit()) {
-            const bool busy = isBusy(query.lastError()) || isBusy(db.lastError());
+        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Unusable;
+        const auto givenUp = [&db](OpenResult result) {
             db.rollback();
-            return busy ? OpenResult::Busy : OpenResult::Unusable;
+            return result;
+        };
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'schema_version'"))
+            || !query.next())
+            return givenUp(failure(query.lastError()));
+        // Made by the other program while this one waited for the lock: nothing to make.
+        if (query.value(0).toInt() == 0) {
+            // A database of some other program is not ours to add to; only an empty one is.
+            if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+                return givenUp(
+                    failure(query.lastError()) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Unusable);
+            if (query.value(0).toInt() != 0)
+                return givenUp(OpenResult::Damaged);
+            query.finish();
+            for (const char *statement : schema) {
+                if (!query.exec(QLatin1String(statement)))
+                    return givenUp(isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Unusable);
+            }
+            if (!query.exec(QStringLiteral("INSERT INTO schema_version VALUES (%1)")
+                        .arg(PracticeDatabase::SchemaVersion)))
+                return givenUp(isBusy(query.lastError()) ? OpenResult::Busy : OpenResult::Unusable);
         }
+        query.finish();
+        if (!db.commit())
+            return givenUp(isBusy(db.lastError()) ? OpenResult::Busy : OpenResult::Unusable);
     }
     if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
         return failure(query.lastError());
@@ -451,21 +461,21 @@ QByteArray keptLine(const RecordEntry &entry, const QString &player, const QVari
 {
     QJsonObject object;
     if (const auto *answer = std::get_if<DrillAnswer>(&entry)) {
-        object = {{"type", "drill"}, {"at", answer->msecsSinceEpoch}, {"kind", answer->kind},
+        object = {{"type", "drill"}, {"at", answer->msecsSinceEpoch}, {"kind", drillNumber(answer->kind)},
             {"numbers", numbersJson(answer->numbers)}, {"hiddenNumber", answer->hiddenNumber},
             {"hiddenPosition", answer->hiddenPosition}, {"hiddenCount", answer->hiddenCount},
             {"choices", answer->choices}, {"answer", answer->answer}, {"given", answer->given},
             {"outcome", int(answer->outcome)}, {"seconds", answer->seconds}};
     } else if (const auto *choice = std::get_if<TableChoice>(&entry)) {
-        object
-            = {{"type", "choice"}, {"at", choice->msecsSinceEpoch}, {"gameStarted", choice->gameStartedMsecs},
-                {"operation", choice->operation}, {"target", choice->target}, {"top", choice->top},
-                {"left", choice->left}, {"outcome", int(choice->outcome)}, {"seconds", choice->seconds}};
+        object = {{"type", "choice"}, {"at", choice->msecsSinceEpoch},
+            {"gameStarted", choice->gameStartedMsecs}, {"operation", tableNumber(choice->operation)},
+            {"target", choice->target}, {"top", choice->top}, {"left", choice->left},
+            {"outcome", int(choice->outcome)}, {"seconds", choice->seconds}};
     } else {
         const auto &end = std::get<TableGameEnd>(entry);
         object = {{"type", "game"}, {"at", end.msecsSinceEpoch}, {"started", end.startedMsecs},
-            {"operation", end.operation}, {"tops", numbersJson(end.tops)}, {"lefts", numbersJson(end.lefts)},
-            {"won", end.won}};
+            {"operation", tableNumber(end.operation)}, {"tops", numbersJson(end.tops)},
+            {"lefts", numbersJson(end.lefts)}, {"won", end.won}};
     }
     object.insert(QLatin1String("player"), player);
     if (!outbox.isEmpty())
@@ -507,10 +517,14 @@ std::optional<RecordEntry> keptRecord(const QJsonObject &o)
         return value >= 0 && value <= 2 ? AnswerOutcome(value) : AnswerOutcome::Wrong;
     };
     const auto at = o.value(QLatin1String("at")).toInteger();
+    // A line whose operation no program writes is damaged, and kept no further.
     if (type == QLatin1String("drill")) {
+        const std::optional<Operation> kind = drillOperation(o.value(QLatin1String("kind")).toInt());
+        if (!kind)
+            return std::nullopt;
         DrillAnswer answer;
         answer.msecsSinceEpoch = at;
-        answer.kind = o.value(QLatin1String("kind")).toInt();
+        answer.kind = *kind;
         answer.numbers = numbersOf(o.value(QLatin1String("numbers")));
         answer.hiddenNumber = o.value(QLatin1String("hiddenNumber")).toInt();
         answer.hiddenPosition = o.value(QLatin1String("hiddenPosition")).toInt();
@@ -522,15 +536,17 @@ std::optional<RecordEntry> keptRecord(const QJsonObject &o)
         answer.seconds = o.value(QLatin1String("seconds")).toDouble();
         return answer;
     }
+    const std::optional<Operation> operation = tableOperation(o.value(QLatin1String("operation")).toInt());
+    if (!operation)
+        return std::nullopt;
     if (type == QLatin1String("choice"))
-        return TableChoice {at, o.value(QLatin1String("gameStarted")).toInteger(),
-            o.value(QLatin1String("operation")).toInt(), o.value(QLatin1String("target")).toInt(),
-            o.value(QLatin1String("top")).toInt(), o.value(QLatin1String("left")).toInt(), outcome(),
-            o.value(QLatin1String("seconds")).toDouble()};
+        return TableChoice {at, o.value(QLatin1String("gameStarted")).toInteger(), *operation,
+            o.value(QLatin1String("target")).toInt(), o.value(QLatin1String("top")).toInt(),
+            o.value(QLatin1String("left")).toInt(), outcome(), o.value(QLatin1String("seconds")).toDouble()};
     if (type == QLatin1String("game"))
-        return TableGameEnd {at, o.value(QLatin1String("started")).toInteger(),
-            o.value(QLatin1String("operation")).toInt(), numbersOf(o.value(QLatin1String("tops"))),
-            numbersOf(o.value(QLatin1String("lefts"))), o.value(QLatin1String("won")).toBool()};
+        return TableGameEnd {at, o.value(QLatin1String("started")).toInteger(), *operation,
+            numbersOf(o.value(QLatin1String("tops"))), numbersOf(o.value(QLatin1String("lefts"))),
+            o.value(QLatin1String("won")).toBool()};
     return std::nullopt;
 }
 
@@ -898,7 +914,7 @@ private:
             query = m_drillInsert.get();
             query->bindValue(0, answer->msecsSinceEpoch);
             query->bindValue(1, localDay(answer->msecsSinceEpoch));
-            query->bindValue(2, answer->kind);
+            query->bindValue(2, drillNumber(answer->kind));
             query->bindValue(3, joined(answer->numbers));
             query->bindValue(4, answer->hiddenNumber);
             query->bindValue(5, answer->hiddenPosition);
@@ -914,7 +930,7 @@ private:
             query->bindValue(0, choice->msecsSinceEpoch);
             query->bindValue(1, localDay(choice->msecsSinceEpoch));
             query->bindValue(2, choice->gameStartedMsecs);
-            query->bindValue(3, choice->operation);
+            query->bindValue(3, tableNumber(choice->operation));
             query->bindValue(4, choice->target);
             query->bindValue(5, choice->top);
             query->bindValue(6, choice->left);
@@ -927,7 +943,7 @@ private:
             query->bindValue(0, end.msecsSinceEpoch);
             query->bindValue(1, localDay(end.msecsSinceEpoch));
             query->bindValue(2, end.startedMsecs);
-            query->bindValue(3, end.operation);
+            query->bindValue(3, tableNumber(end.operation));
             query->bindValue(4, joined(end.tops));
             query->bindValue(5, joined(end.lefts));
             query->bindValue(6, end.won ? 1 : 0);

@@ -32,7 +32,7 @@ DrillAnswer sampleAnswer(qint64 msecs)
 {
     DrillAnswer answer;
     answer.msecsSinceEpoch = msecs;
-    answer.kind = 3;
+    answer.kind = tallowin::Operation::Division;
     answer.numbers = {7, 12, 84, 7, 14, 14, 0};
     answer.hiddenNumber = 2;
     answer.hiddenPosition = 1;
@@ -109,10 +109,13 @@ void TstPracticeDatabase::everyKindReadBack()
     {
         PracticeDatabase record(file(), m_settings->paths());
         record.addDrillAnswer(sampleAnswer(1765000000123));
-        TableChoice choice {1765000005000, 1765000001000, 1, 56, 7, 9, AnswerOutcome::Wrong, 4.5};
+        TableChoice choice {1765000005000, 1765000001000, tallowin::Operation::Multiplication, 56, 7, 9,
+            AnswerOutcome::Wrong, 4.5};
         record.addTableChoice(choice);
-        record.addTableChoice({1765000009000, 1765000001000, 1, 56, 0, 0, AnswerOutcome::TimedOut, 4});
-        record.addTableGameEnd({1765000060000, 1765000001000, 1, {2, 7}, {8, 9}, true});
+        record.addTableChoice({1765000009000, 1765000001000, tallowin::Operation::Multiplication, 56, 0, 0,
+            AnswerOutcome::TimedOut, 4});
+        record.addTableGameEnd(
+            {1765000060000, 1765000001000, tallowin::Operation::Multiplication, {2, 7}, {8, 9}, true});
         QVERIFY(record.waitForWrites());
         QCOMPARE(record.waiting(), 0);
     }

@@ -45,7 +45,7 @@ else
 fi
 
 # The desktop's opener, replaced by one that notes what it was asked to open.
-mkdir -p "$tmp/bin" "$tmp/elsewhere" "$tmp/home" "$tmp/share/applications"
+mkdir -p "$tmp/bin" "$tmp/elsewhere" "$tmp/home" "$tmp/cache" "$tmp/share/applications"
 cat > "$tmp/bin/xdg-open" << OPENER
 #!/bin/sh
 echo "\$1" >> "$tmp/opened"
@@ -75,10 +75,12 @@ installed() {
     done
 }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
+# Xvfb picks a free display itself and writes its number once it accepts clients. Every
+# wait below is for an event, with a deadline that only a fault reaches, even on a
+# loaded machine.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$tmp/display" > /dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [ -s "$tmp/display" ] && break
     kill -0 "$xvfb" 2> /dev/null || break
     sleep 0.1
@@ -100,11 +102,12 @@ run() {
     rm -f "$tmp/opened"
     (cd "$tmp/elsewhere" && env -i PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" HOME="$tmp/home" \
         XDG_CONFIG_HOME="$tmp/home/.config" XDG_CONFIG_DIRS="$config_dirs" XDG_RUNTIME_DIR="$tmp" \
+        XDG_CACHE_HOME="$tmp/cache" \
         XDG_DATA_HOME="$tmp/home/.local/share" XDG_DATA_DIRS="$tmp/share" \
         LANGUAGE="${language:-}" QT_QPA_PLATFORM=xcb "$executable") > "$tmp/$program.log" 2>&1 &
     app=$!
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     if [ -z "$window" ]; then
         echo "FAIL: $executable showed no window \"$title\""
         failures=$((failures + 1))
@@ -118,7 +121,7 @@ run() {
         if [ "$1" = menu ]; then
             # The open menu is a second window of the program's class, beside its own.
             local shown=1
-            for _ in $(seq 50); do
+            for _ in $(seq 300); do
                 shown=$(xdotool search --onlyvisible --classname "^$program\$" | wc -l)
                 [ "$shown" -ge 2 ] && break
                 sleep 0.1
@@ -139,7 +142,7 @@ run() {
     done
     if [[ $expected == "message: "* ]]; then
         local box
-        box=$(timeout 5 xdotool search --sync --onlyvisible --name "^${expected#message: }\$" | head -n 1)
+        box=$(timeout 30 xdotool search --sync --onlyvisible --name "^${expected#message: }\$" | head -n 1)
         if [ -n "$box" ] && [ ! -e "$tmp/opened" ]; then
             echo "ok: $executable showed the message \"${expected#message: }\""
         else
@@ -148,7 +151,7 @@ run() {
             failures=$((failures + 1))
         fi
     else
-        for _ in $(seq 50); do
+        for _ in $(seq 300); do
             [ -s "$tmp/opened" ] && break
             sleep 0.1
         done
@@ -198,9 +201,17 @@ for tree in "${trees[@]}"; do
     language=it run "$drill" Tallowin "$tree/it/html/index.html" "${drill_help[@]}"
 done
 
-# Starting the programs wrote nothing into the home folder's config.
+# Starting the programs wrote nothing into the home folder, and nothing into the cache
+# folder but fontconfig's own cache, which fontconfig writes whenever the machine's font
+# cache is older than a font installed since: the machine's state, not the programs'.
 if [ -n "$(find "$tmp/home" -type f 2> /dev/null)" ]; then
     echo "FAIL: files appeared in the home folder: $(find "$tmp/home" -type f)"
+    failures=$((failures + 1))
+fi
+written=$(find "$tmp/cache" -type f ! -path "$tmp/cache/fontconfig/*.cache-[0-9]*" \
+    ! -path "$tmp/cache/fontconfig/CACHEDIR.TAG" 2> /dev/null)
+if [ -n "$written" ]; then
+    echo "FAIL: files appeared in the cache folder besides fontconfig's: $written"
     failures=$((failures + 1))
 fi
 exit $((failures > 0))

@@ -3,6 +3,8 @@
 
 #include "DrillSettings.h"
 
+#include "common/core/Operation.h"
+
 #include <algorithm>
 
 namespace tallowin::drill {
@@ -26,7 +28,7 @@ void DrillSettings::makeUsable()
     const int inUse = std::min<int>(OpCount, KindCount);
     int kept = 0;
     for (int i = 0; i < inUse; ++i) {
-        if (Ops[i] < KindCount)
+        if (drillOperation(Ops[i]))
             Ops[kept++] = Ops[i];
     }
     if (kept == 0) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/core/Operation.h"
+
 #include <QList>
 #include <QMap>
 #include <QRect>
@@ -12,19 +14,11 @@
 
 namespace tallowin::drill {
 
-// The four kinds of question, numbered as the drill's settings store them.
-enum class QuestionKind {
-    Addition = 0,
-    Subtraction = 1,
-    Multiplication = 2,
-    Division = 3,
-};
-
 // One question as the question area is to show it. Labels are named as in the
 // question area; what a question leaves out stays as it was.
 struct Question
 {
-    QuestionKind kind = QuestionKind::Addition;
+    Operation kind = Operation::Addition;
     // Every number of the written-out sum, plain, in the order the hidden one is chosen
     // from: addition and subtraction A, B, result; multiplication A, B, first and second
     // partial product, product; division divisor, quotient, dividend, first partial

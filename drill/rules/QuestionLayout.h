@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/core/Operation.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -17,6 +19,16 @@ enum class LabelRole {
     Mark, // the red "?" or "??" laid over the hidden digits
 };
 
+// A number of the written-out sum: where it comes among the sum's numbers and what it
+// stands for. The drill lays its numbers out and speaks them by it, and the progress
+// program names the number that was hidden by it.
+struct SumNumber
+{
+    int index = -1; // into Question::numbers, the order the record keeps them in
+    int readingPlace = -1; // where it comes when the sum is read aloud, from 0
+    const char *name = nullptr; // what it stands for, untranslated: "sum", "divisor"
+};
+
 // One label of the question area as the window starts with it.
 struct LabelDesign
 {
@@ -26,6 +38,7 @@ struct LabelDesign
     Qt::Alignment alignment;
     LabelRole role = LabelRole::Number;
     QString text;
+    SumNumber number; // for a label of LabelRole::Number
 };
 
 // The question area's fixed layout: the four layers, every label's design place, and
@@ -45,10 +58,23 @@ public:
     // "Panel1", "Panel3", "Panel4", "Panel5": addition, subtraction, multiplication,
     // division; each later layer lies inside the one before.
     static const QStringList &layerNames();
+    // The layer that shows the sums of this operation, as an index into layerNames().
+    static int layerOf(Operation operation);
     // Every label, layer by layer, in stacking order.
     static const QList<LabelDesign> &labels();
     // The design of the label with this name; it must exist.
     static const LabelDesign &label(const QString &name);
+
+    // The number labels of a sum of this operation, in the order of Question::numbers.
+    static QStringList numberLabels(Operation operation);
+    // The same labels in the order a reader goes through the sum.
+    static QStringList readingOrder(Operation operation);
+    // What the number in the label of this name stands for, translated ("sum",
+    // "divisor"); empty for a label that shows no number.
+    static QString numberName(const QString &labelName);
+    // What the number at this index of a sum of this operation stands for, translated;
+    // empty where the sum has no such number.
+    static QString numberName(Operation operation, int index);
 };
 
 } // namespace tallowin::drill

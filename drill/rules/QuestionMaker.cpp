@@ -61,19 +61,19 @@ const QRect &designGeometry(const QString &label)
     return QuestionLayout::label(label).geometry;
 }
 
-QList<int> numbersOf(QuestionKind kind, const QList<int> &drawn)
+QList<int> numbersOf(Operation kind, const QList<int> &drawn)
 {
     switch (kind) {
-    case QuestionKind::Addition:
+    case Operation::Addition:
         return {drawn[0], drawn[1], drawn[0] + drawn[1]};
-    case QuestionKind::Subtraction:
+    case Operation::Subtraction:
         return {drawn[0], drawn[1], drawn[0] - drawn[1]};
-    case QuestionKind::Multiplication: {
+    case Operation::Multiplication: {
         const int a = drawn[0];
         const int b = drawn[1];
         return {a, b, a * (b % 10), a * (b / 10), a * b};
     }
-    case QuestionKind::Division: {
+    case Operation::Division: {
         const int divisor = drawn[0];
         const int quotient = drawn[1];
         const int remainder = drawn[2];
@@ -152,7 +152,7 @@ Question QuestionMaker::AskAddition()
     const int a = 100 + m_random.below(9899);
     const int b = 10 + m_random.below(quint32(a - 10));
     const int hidden = m_random.below(3);
-    return compose(QuestionKind::Addition, {a, b}, hidden, [this](QString &text) { HideDigits(text); });
+    return compose(Operation::Addition, {a, b}, hidden, [this](QString &text) { HideDigits(text); });
 }
 
 Question QuestionMaker::AskSubtraction()
@@ -160,7 +160,7 @@ Question QuestionMaker::AskSubtraction()
     const int a = 101 + m_random.below(9898);
     const int b = 10 + m_random.below(quint32(a - 10));
     const int hidden = m_random.below(3);
-    return compose(QuestionKind::Subtraction, {a, b}, hidden, [this](QString &text) { HideDigits(text); });
+    return compose(Operation::Subtraction, {a, b}, hidden, [this](QString &text) { HideDigits(text); });
 }
 
 Question QuestionMaker::AskMultiplication()
@@ -168,7 +168,7 @@ Question QuestionMaker::AskMultiplication()
     const int a = 101 + m_random.below(9898);
     const int b = 10 + m_random.below(89);
     const int hidden = m_random.below(5);
-    return compose(QuestionKind::Multiplication, {a, b}, hidden, [this](QString &text) { HideDigits(text); });
+    return compose(Operation::Multiplication, {a, b}, hidden, [this](QString &text) { HideDigits(text); });
 }
 
 Question QuestionMaker::AskDivision()
@@ -177,18 +177,17 @@ Question QuestionMaker::AskDivision()
     const int quotient = 10 + m_random.below(89);
     const int remainder = m_random.below(quint32(divisor));
     const int hidden = m_random.below(7);
-    return compose(QuestionKind::Division, {divisor, quotient, remainder}, hidden,
+    return compose(Operation::Division, {divisor, quotient, remainder}, hidden,
         [this](QString &text) { HideDigits(text); });
 }
 
-Question QuestionMaker::layOut(
-    QuestionKind kind, const QList<int> &drawn, int hidden, int position, int count)
+Question QuestionMaker::layOut(Operation kind, const QList<int> &drawn, int hidden, int position, int count)
 {
     return compose(
         kind, drawn, hidden, [this, position, count](QString &text) { hideDigitsAt(text, position, count); });
 }
 
-Question QuestionMaker::compose(QuestionKind kind, const QList<int> &drawn, int hidden, const Hide &hide)
+Question QuestionMaker::compose(Operation kind, const QList<int> &drawn, int hidden, const Hide &hide)
 {
     Question question;
     question.kind = kind;
@@ -202,26 +201,22 @@ Question QuestionMaker::compose(QuestionKind kind, const QList<int> &drawn, int 
     hide(texts[hidden]);
 
     switch (kind) {
-    case QuestionKind::Addition:
+    case Operation::Addition:
         question.panel3Visible = false;
-        layOutColumn(question, texts,
-            {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")},
-            QStringLiteral("Label39"));
+        layOutColumn(question, texts, QuestionLayout::numberLabels(kind), QStringLiteral("Label39"));
         break;
-    case QuestionKind::Subtraction:
+    case Operation::Subtraction:
         question.panel3Visible = true;
         question.panel4Visible = false;
-        layOutColumn(question, texts,
-            {QStringLiteral("Label16"), QStringLiteral("Label14"), QStringLiteral("Label17")},
-            QStringLiteral("Label40"));
+        layOutColumn(question, texts, QuestionLayout::numberLabels(kind), QStringLiteral("Label40"));
         break;
-    case QuestionKind::Multiplication:
+    case Operation::Multiplication:
         question.panel3Visible = true;
         question.panel4Visible = true;
         question.panel5Visible = false;
         layOutMultiplication(question, texts);
         break;
-    case QuestionKind::Division:
+    case Operation::Division:
         question.panel3Visible = true;
         question.panel4Visible = true;
         question.panel5Visible = true;
@@ -246,8 +241,7 @@ void QuestionMaker::layOutColumn(
 
 void QuestionMaker::layOutMultiplication(Question &question, const QStringList &texts) const
 {
-    const QStringList labels {QStringLiteral("Label21"), QStringLiteral("Label19"), QStringLiteral("Label22"),
-        QStringLiteral("Label24"), QStringLiteral("Label25")};
+    const QStringList labels = QuestionLayout::numberLabels(Operation::Multiplication);
     for (qsizetype i = 0; i < labels.size(); ++i)
         question.texts.insert(labels[i], texts[i]);
 
@@ -264,9 +258,7 @@ void QuestionMaker::layOutMultiplication(Question &question, const QStringList &
 
 void QuestionMaker::layOutDivision(Question &question, const QStringList &texts) const
 {
-    const QStringList labels {QStringLiteral("Label27"), QStringLiteral("Label29"), QStringLiteral("Label30"),
-        QStringLiteral("Label33"), QStringLiteral("Label36"), QStringLiteral("Label37"),
-        QStringLiteral("Label32")};
+    const QStringList labels = QuestionLayout::numberLabels(Operation::Division);
     const int dividend = question.numbers[2];
     const int firstPartial = question.numbers[3];
     const int firstDifference = question.numbers[4];

@@ -46,7 +46,11 @@ public:
     // Lays out a question from numbers already drawn (A and B; for a division the
     // divisor, quotient and remainder), hiding count digits from position in
     // Question::numbers[hidden]. Draws nothing.
-    Question layOut(QuestionKind kind, const QList<int> &drawn, int hidden, int position, int count);
+    Question layOut(Operation kind, const QList<int> &drawn, int hidden, int position, int count);
+
+    // Judges a typed or chosen answer: right only when it is exactly the hidden digits,
+    // so that "07" does not stand for a hidden "7", nor "4" for a hidden "47".
+    bool isRight(const QString &given) const { return given == Answer; }
 
     // The current question's hidden digits, exactly as they stood.
     QString Answer;
@@ -62,7 +66,7 @@ public:
 private:
     using Hide = std::function<void(QString &)>;
 
-    Question compose(QuestionKind kind, const QList<int> &drawn, int hidden, const Hide &hide);
+    Question compose(Operation kind, const QList<int> &drawn, int hidden, const Hide &hide);
     void layOutColumn(
         Question &question, const QStringList &texts, const QStringList &labels, const QString &mark) const;
     void layOutMultiplication(Question &question, const QStringList &texts) const;

@@ -4,9 +4,9 @@
 #include "SpokenText.h"
 
 #include "Question.h"
+#include "QuestionLayout.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QStringList>
 
 namespace tallowin::drill {
@@ -15,60 +15,16 @@ namespace {
 
 const QString hiddenMark = QStringLiteral("?");
 
-const QHash<QString, const char *> &roles()
-{
-    static const QHash<QString, const char *> byLabel {
-        {QStringLiteral("Label1"), QT_TRANSLATE_NOOP("SpokenText", "first number")},
-        {QStringLiteral("Label2"), QT_TRANSLATE_NOOP("SpokenText", "second number")},
-        {QStringLiteral("Label3"), QT_TRANSLATE_NOOP("SpokenText", "sum")},
-        {QStringLiteral("Label16"), QT_TRANSLATE_NOOP("SpokenText", "first number")},
-        {QStringLiteral("Label14"), QT_TRANSLATE_NOOP("SpokenText", "second number")},
-        {QStringLiteral("Label17"), QT_TRANSLATE_NOOP("SpokenText", "difference")},
-        {QStringLiteral("Label21"), QT_TRANSLATE_NOOP("SpokenText", "multiplicand")},
-        {QStringLiteral("Label19"), QT_TRANSLATE_NOOP("SpokenText", "multiplier")},
-        {QStringLiteral("Label22"), QT_TRANSLATE_NOOP("SpokenText", "first partial product")},
-        {QStringLiteral("Label24"), QT_TRANSLATE_NOOP("SpokenText", "second partial product")},
-        {QStringLiteral("Label25"), QT_TRANSLATE_NOOP("SpokenText", "product")},
-        {QStringLiteral("Label27"), QT_TRANSLATE_NOOP("SpokenText", "divisor")},
-        {QStringLiteral("Label29"), QT_TRANSLATE_NOOP("SpokenText", "quotient")},
-        {QStringLiteral("Label30"), QT_TRANSLATE_NOOP("SpokenText", "dividend")},
-        {QStringLiteral("Label33"), QT_TRANSLATE_NOOP("SpokenText", "first partial product")},
-        {QStringLiteral("Label36"), QT_TRANSLATE_NOOP("SpokenText", "first difference")},
-        {QStringLiteral("Label37"), QT_TRANSLATE_NOOP("SpokenText", "second partial product")},
-        {QStringLiteral("Label32"), QT_TRANSLATE_NOOP("SpokenText", "remainder")},
-    };
-    return byLabel;
-}
-
-// The number labels of each kind in the order a reader goes through the sum.
-QStringList readingOrder(QuestionKind kind)
+QString kindName(Operation kind)
 {
     switch (kind) {
-    case QuestionKind::Addition:
-        return {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
-    case QuestionKind::Subtraction:
-        return {QStringLiteral("Label16"), QStringLiteral("Label14"), QStringLiteral("Label17")};
-    case QuestionKind::Multiplication:
-        return {QStringLiteral("Label21"), QStringLiteral("Label19"), QStringLiteral("Label22"),
-            QStringLiteral("Label24"), QStringLiteral("Label25")};
-    case QuestionKind::Division:
-        return {QStringLiteral("Label30"), QStringLiteral("Label27"), QStringLiteral("Label29"),
-            QStringLiteral("Label33"), QStringLiteral("Label36"), QStringLiteral("Label37"),
-            QStringLiteral("Label32")};
-    }
-    return {};
-}
-
-QString kindName(QuestionKind kind)
-{
-    switch (kind) {
-    case QuestionKind::Addition:
+    case Operation::Addition:
         return SpokenText::tr("addition");
-    case QuestionKind::Subtraction:
+    case Operation::Subtraction:
         return SpokenText::tr("subtraction");
-    case QuestionKind::Multiplication:
+    case Operation::Multiplication:
         return SpokenText::tr("multiplication");
-    case QuestionKind::Division:
+    case Operation::Division:
         return SpokenText::tr("division");
     }
     return {};
@@ -78,8 +34,7 @@ QString kindName(QuestionKind kind)
 
 QString SpokenText::roleOf(const QString &labelName)
 {
-    const char *role = roles().value(labelName);
-    return role ? tr(role) : QString();
+    return QuestionLayout::numberName(labelName);
 }
 
 QString SpokenText::number(const QString &role, const QString &shown)
@@ -126,7 +81,7 @@ QString SpokenText::mark(const QString &markText)
 QString SpokenText::question(const Question &question)
 {
     QStringList parts {kindName(question.kind)};
-    for (const QString &label : readingOrder(question.kind)) {
+    for (const QString &label : QuestionLayout::readingOrder(question.kind)) {
         if (question.texts.contains(label))
             parts << number(roleOf(label), question.texts.value(label));
     }

@@ -159,7 +159,7 @@ void TstDrillAccess::questionAreaReadsEachKind()
     QFETCH(QString, mark);
     Random random(1);
     QuestionMaker maker(random);
-    const Question question = maker.layOut(QuestionKind(kind), drawn, hidden, position, count);
+    const Question question = maker.layOut(Operation(kind), drawn, hidden, position, count);
     QuestionArea area;
     area.show();
     area.showQuestion(question);
@@ -192,7 +192,7 @@ void TstDrillAccess::namesFollowTheWindow()
     QCOMPARE(nameOf(form.StaticText1), QStringLiteral("your answer: none"));
     QCOMPARE(nameOf(form.Label13), QStringLiteral("Time left: 12 seconds"));
     QCOMPARE(nameOf(form.Label7), QStringLiteral("Right: 0"));
-    const QString answer = form.Questions.Answer;
+    const QString answer = form.answer();
     type(answer.left(1));
     QCOMPARE(nameOf(form.StaticText1), QStringLiteral("your answer: ") + answer.left(1));
     press(Qt::Key_Backspace);
@@ -201,7 +201,7 @@ void TstDrillAccess::namesFollowTheWindow()
         form.Timer1->tick();
     QCOMPARE(nameOf(form.Label13), QStringLiteral("Time left: 1 second"));
     QCOMPARE(form.Label13->text(), QStringLiteral("1"));
-    type(form.Questions.Answer);
+    type(form.answer());
     press(Qt::Key_Return);
     QCOMPARE(nameOf(form.Label7), QStringLiteral("Right: 1"));
     QCOMPARE(nameOf(form.Label9), QStringLiteral("Wrong: 0"));
@@ -242,7 +242,7 @@ void TstDrillAccess::keyboardAloneToAScore()
     TForm1 &form = *drill.form;
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     for (int i = 0; i < 3; ++i) {
-        type(form.Questions.Answer);
+        type(form.answer());
         press(Qt::Key_Return);
     }
     QCOMPARE(form.Label7->text(), QStringLiteral("3"));
@@ -272,7 +272,7 @@ void TstDrillAccess::keyboardAloneToAScore()
     QCOMPARE(QApplication::focusWidget(), form.Button1);
 
     // The answer is the first choice or further down: Down until it is chosen, then Enter.
-    const int answerAt = int(form.RadioGroup1->items().indexOf(form.Questions.Answer));
+    const int answerAt = int(form.RadioGroup1->items().indexOf(form.answer()));
     QVERIFY(answerAt >= 0);
     for (int i = 0; i < answerAt; ++i)
         press(Qt::Key_Down);
@@ -306,7 +306,7 @@ void TstDrillAccess::speaksQuestionsAnswersAndVerdicts()
     VERIFY_HEARD(spoken, question());
     QVERIFY2(question().contains(QLatin1String("hidden digit")), qPrintable(question()));
 
-    const QString answer = form.Questions.Answer;
+    const QString answer = form.answer();
     type(answer);
     VERIFY_HEARD(spoken, QStringLiteral("your answer: ") + answer);
     press(Qt::Key_Return);
@@ -331,7 +331,7 @@ void TstDrillAccess::speaksQuestionsAnswersAndVerdicts()
     const QString picked = choices.RadioGroup1->items().at(1);
     VERIFY_HEARD(spoken, QStringLiteral("your answer: ") + picked);
     QCOMPARE(QApplication::focusWidget(), choices.Button1);
-    const bool right = picked == choices.Questions.Answer;
+    const bool right = picked == choices.answer();
     press(Qt::Key_Return);
     VERIFY_HEARD(spoken,
         (right ? QStringLiteral("That is right. Right: 1, Wrong: 0. ")

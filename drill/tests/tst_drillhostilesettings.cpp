@@ -46,7 +46,7 @@ struct Drill : DrillFixture
 void playAnswerAndExit(Drill &drill)
 {
     TForm1 *form = drill.form.get();
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{1,2}$")).match(form->Questions.Answer).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{1,2}$")).match(form->answer()).hasMatch());
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->RightCount + form->WrongCount, 1);
     drill.platform.whenModal([](QDialog *dialog) { static_cast<TForm2 *>(dialog)->Button2->click(); });

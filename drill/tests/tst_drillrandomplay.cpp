@@ -160,7 +160,7 @@ private:
                 m_shadow.FillChoices();
             ++m_asked;
         }
-        if (m_shadow.Answer != m_form->Questions.Answer)
+        if (m_shadow.Answer != m_form->answer())
             fail(QStringLiteral("the question on show is not the one drawn last"));
     }
 
@@ -198,9 +198,8 @@ private:
     {
         log(QLatin1String("message \"") + text + QLatin1Char('"'));
         if (text.startsWith(QLatin1String("The answer is "))) {
-            if (text != QLatin1String("The answer is ") + m_form->Questions.Answer)
-                fail(
-                    QStringLiteral("the message names another answer than %1").arg(m_form->Questions.Answer));
+            if (text != QLatin1String("The answer is ") + m_form->answer())
+                fail(QStringLiteral("the message names another answer than %1").arg(m_form->answer()));
             // The question judged is still on show until the message closes.
             checkQuestionCount(0);
         }
@@ -331,18 +330,17 @@ private:
     void answer(bool right)
     {
         TForm1 *form = m_form.get();
-        QString given = form->Questions.Answer;
+        QString given = form->answer();
         if (!right) {
             const int place = m_dice.below(int(given.size()));
             given[place] = QChar('0' + (given.at(place).digitValue() + 1 + m_dice.below(9)) % 10);
         }
-        log(QStringLiteral("%1 answer %2 (asked %3)")
-                .arg(right ? "right" : "wrong", given, form->Questions.Answer));
+        log(QStringLiteral("%1 answer %2 (asked %3)").arg(right ? "right" : "wrong", given, form->answer()));
         const int rightBefore = form->RightCount;
         const int wrongBefore = form->WrongCount;
         QWindow *handle = form->windowHandle();
         if (form->Settings.MultipleChoice) {
-            const int answerAt = int(form->RadioGroup1->items().indexOf(form->Questions.Answer));
+            const int answerAt = int(form->RadioGroup1->items().indexOf(form->answer()));
             const int index = right ? answerAt : (answerAt + 1 + m_dice.below(3)) % 4;
             if (QRadioButton *choice = form->RadioGroup1->button(index))
                 clickWidget(choice);
@@ -450,28 +448,25 @@ private:
                     .arg(form->RightCount)
                     .arg(form->WrongCount));
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
-        if (!digits.match(form->Questions.Answer).hasMatch())
-            return fail(
-                QStringLiteral("the answer \"%1\" is not one or two digits").arg(form->Questions.Answer));
+        if (!digits.match(form->answer()).hasMatch())
+            return fail(QStringLiteral("the answer \"%1\" is not one or two digits").arg(form->answer()));
         const QStringList items = form->RadioGroup1->items();
         if (form->Settings.MultipleChoice) {
             const QSet<QString> distinct(items.begin(), items.end());
             bool sameLength = true;
             for (const QString &item : items)
-                sameLength = sameLength && item.size() == form->Questions.Answer.size();
-            if (items.size() != 4 || distinct.size() != 4 || items.count(form->Questions.Answer) != 1
-                || !sameLength)
+                sameLength = sameLength && item.size() == form->answer().size();
+            if (items.size() != 4 || distinct.size() != 4 || items.count(form->answer()) != 1 || !sameLength)
                 return fail(QStringLiteral("choices %1 for the answer %2")
-                        .arg(items.join(QLatin1Char(',')), form->Questions.Answer));
+                        .arg(items.join(QLatin1Char(',')), form->answer()));
             if (form->StaticText1->isVisible())
                 return fail(QStringLiteral("typed digits on show in multiple-choice mode"));
         } else {
             if (!items.isEmpty())
                 return fail(QStringLiteral("choices on show in typed mode"));
-            if (!form->StaticText1->isVisible()
-                || form->StaticText1->text().size() > form->Questions.Answer.size())
+            if (!form->StaticText1->isVisible() || form->StaticText1->text().size() > form->answer().size())
                 return fail(QStringLiteral("typed digits \"%1\" for the answer %2")
-                        .arg(form->StaticText1->text(), form->Questions.Answer));
+                        .arg(form->StaticText1->text(), form->answer()));
         }
         if (form->Label12->isVisible() != form->Settings.TimeLimited
             || form->Label13->isVisible() != form->Settings.TimeLimited)

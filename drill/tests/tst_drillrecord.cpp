@@ -65,7 +65,7 @@ void TstDrillRecord::seededPlayReadBack()
         form.Settings.MultipleChoice = choices;
         form.Settings.TimeLimited = timed;
         form.NextQuestion();
-        const QString answer = form.Questions.Answer;
+        const QString answer = form.answer();
         const int taken = 1 + round % 3;
         clock += taken * 1000;
         drill.platform.clock = clock;
@@ -169,8 +169,8 @@ void TstDrillRecord::recordingLeavesTheWindowAsItWas()
     for (int round = 0; round < 6; ++round) {
         QCOMPARE(recorded.form->grab().toImage(), plain.form->grab().toImage());
         // Right, wrong and empty answers alike.
-        const QString answer = round % 3 == 0 ? recorded.form->Questions.Answer
-            : round % 3 == 1                  ? wrongDigits(recorded.form->Questions.Answer)
+        const QString answer = round % 3 == 0 ? recorded.form->answer()
+            : round % 3 == 1                  ? wrongDigits(recorded.form->answer())
                                               : QString();
         QTest::keyClicks(plain.form.get(), answer);
         QTest::keyClicks(recorded.form.get(), answer);

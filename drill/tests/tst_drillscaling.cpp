@@ -70,7 +70,7 @@ void TstDrillScaling::markCoversTheHiddenDigits()
     const int ratio = expectedRatio();
     Random random(1);
     QuestionMaker maker(random);
-    const Question question = maker.layOut(QuestionKind(kind), drawn, hidden, position, count);
+    const Question question = maker.layOut(Operation(kind), drawn, hidden, position, count);
     QuestionArea area;
     area.show();
     area.showQuestion(question);

@@ -74,7 +74,7 @@ public:
     // A wrong answer of the current question's length.
     QString wrongAnswer() const
     {
-        QString wrong = form->Questions.Answer;
+        QString wrong = form->answer();
         wrong[0] = wrong.at(0) == QLatin1Char('9') ? QLatin1Char('1') : QChar(wrong.at(0).unicode() + 1);
         return wrong;
     }
@@ -338,8 +338,8 @@ void TstDrillWindow::multipleChoiceJudging()
     Drill drill(stored(true, false));
     TForm1 &form = *drill.form;
     const QStringList items = form.RadioGroup1->items();
-    QCOMPARE(items.count(form.Questions.Answer), 1);
-    const int answerAt = int(items.indexOf(form.Questions.Answer));
+    QCOMPARE(items.count(form.answer()), 1);
+    const int answerAt = int(items.indexOf(form.answer()));
     int chosen = 0;
     if (pick == QLatin1String("answer"))
         chosen = answerAt;
@@ -372,7 +372,7 @@ void TstDrillWindow::countdownTimesOut()
     }
     QCOMPARE(drill.score(), QStringLiteral("0/0/0"));
     if (typeAnswer)
-        drill.type(form.Questions.Answer);
+        drill.type(form.answer());
     QString countdownWhileOpen;
     drill.platform.onMessage = [&](const QString &) {
         countdownWhileOpen = form.Label13->text();
@@ -434,7 +434,7 @@ void TstDrillWindow::optionsReplacesTheQuestion()
     Drill drill(stored(false, true, 5));
     TForm1 &form = *drill.form;
     drill.tick(2);
-    drill.type(form.Questions.Answer.left(1));
+    drill.type(form.answer().left(1));
     const quint32 seedBefore = drill.random.seed();
     drill.platform.whenModal([](QDialog *window) {
         QTest::mouseClick(static_cast<TForm2 *>(window)->Button2, Qt::LeftButton); // Cancel
@@ -509,7 +509,7 @@ void TstDrillWindow::helpOpensWithTheDesktop()
     TForm1 &form = *drill.form;
     form.Settings.AppDir = QStringLiteral("/opt/tallowin");
     drill.platform.existingFiles << QStringLiteral("/opt/tallowin/tallowin.chm");
-    const QString digit = form.Questions.Answer.left(1);
+    const QString digit = form.answer().left(1);
     drill.type(digit);
     QTest::mouseClick(form.Button5, Qt::LeftButton);
     QCOMPARE(drill.platform.openedFiles, QStringList {QStringLiteral("/opt/tallowin/tallowin.chm")});

@@ -60,10 +60,10 @@ void TstQuestionArea::markCoversExactlyTheHiddenDigits_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("shown");
 
-    const int add = int(QuestionKind::Addition);
-    const int sub = int(QuestionKind::Subtraction);
-    const int mul = int(QuestionKind::Multiplication);
-    const int div = int(QuestionKind::Division);
+    const int add = int(Operation::Addition);
+    const int sub = int(Operation::Subtraction);
+    const int mul = int(Operation::Multiplication);
+    const int div = int(Operation::Division);
     QTest::newRow("addition, a middle digit") << add << QList<int> {4821, 356} << 2 << 2 << 1 << "5?77";
     QTest::newRow("addition, spaced column") << add << QList<int> {523, 88} << 0 << 1 << 2 << "??3 ";
     QTest::newRow("subtraction, last two digits") << sub << QList<int> {9876, 1234} << 0 << 3 << 2 << "98??";
@@ -94,7 +94,7 @@ void TstQuestionArea::markCoversExactlyTheHiddenDigits()
     QFETCH(int, count);
     Random random(1);
     QuestionMaker maker(random);
-    const Question question = maker.layOut(QuestionKind(kind), drawn, hidden, position, count);
+    const Question question = maker.layOut(Operation(kind), drawn, hidden, position, count);
 
     QuestionArea area;
     area.show();
@@ -160,16 +160,16 @@ void TstQuestionArea::eachQuestionShowsInItsOwnLayer()
     // Questions come in any order; the marks of other layers must never show through.
     struct Step
     {
-        QuestionKind kind;
+        Operation kind;
         QList<int> drawn;
     };
     const QList<Step> steps {
-        {QuestionKind::Division, {23, 47, 15}},
-        {QuestionKind::Addition, {4821, 356}},
-        {QuestionKind::Multiplication, {1234, 56}},
-        {QuestionKind::Subtraction, {9876, 1234}},
-        {QuestionKind::Division, {17, 50, 3}},
-        {QuestionKind::Addition, {523, 88}},
+        {Operation::Division, {23, 47, 15}},
+        {Operation::Addition, {4821, 356}},
+        {Operation::Multiplication, {1234, 56}},
+        {Operation::Subtraction, {9876, 1234}},
+        {Operation::Division, {17, 50, 3}},
+        {Operation::Addition, {523, 88}},
     };
     Random random(1);
     QuestionMaker maker(random);

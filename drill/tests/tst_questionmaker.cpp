@@ -98,6 +98,8 @@ private Q_SLOTS:
     void fillChoices();
     void choicesKeepTheirPromise_data();
     void choicesKeepTheirPromise();
+    void judging_data();
+    void judging();
     void additions();
     void subtractions();
     void multiplications();
@@ -313,7 +315,7 @@ void TstQuestionMaker::additions()
         QuestionMaker maker(random);
         const Question question = maker.AskAddition();
 
-        QCOMPARE(question.kind, QuestionKind::Addition);
+        QCOMPARE(question.kind, Operation::Addition);
         QCOMPARE(question.numbers, (QList<int> {a, b, a + b}));
         QCOMPARE(question.hidden, k);
         QVERIFY(a >= 100 && a <= 9998 && b >= 10 && b < a);
@@ -466,10 +468,10 @@ void TstQuestionMaker::workedExamples_data()
     QTest::addColumn<int>("markTop");
     QTest::addColumn<QStringList>("geometry"); // "Label=left,top,width,height"
 
-    const int add = int(QuestionKind::Addition);
-    const int sub = int(QuestionKind::Subtraction);
-    const int mul = int(QuestionKind::Multiplication);
-    const int div = int(QuestionKind::Division);
+    const int add = int(Operation::Addition);
+    const int sub = int(Operation::Subtraction);
+    const int mul = int(Operation::Multiplication);
+    const int div = int(Operation::Division);
 
     QTest::newRow("4821 + 356, sum's second digit")
         << add << QList<int> {4821, 356} << 2 << 2 << 1 << QList<int> {4821, 356, 5177}
@@ -542,7 +544,7 @@ void TstQuestionMaker::workedExamples()
 
     Random random(777);
     QuestionMaker maker(random);
-    const Question question = maker.layOut(QuestionKind(kind), drawn, hidden, position, count);
+    const Question question = maker.layOut(Operation(kind), drawn, hidden, position, count);
 
     QCOMPARE(random.seed(), 777u); // laying out draws nothing
     QTEST(question.numbers, "numbers");
@@ -563,6 +565,38 @@ void TstQuestionMaker::workedExamples()
     }
 }
 
+// The drill window asks the rules whether an answer is right; only the hidden digits
+// exactly, as they stood in the number, are.
+void TstQuestionMaker::judging_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("one digit") << "7" << 1 << 1 << "7" << true;
+    QTest::newRow("one digit, a leading zero") << "7" << 1 << 1 << "07" << false;
+    QTest::newRow("one digit, a space") << "7" << 1 << 1 << " 7" << false;
+    QTest::newRow("nothing given") << "7" << 1 << 1 << "" << false;
+    QTest::newRow("two digits") << "3476" << 2 << 2 << "47" << true;
+    QTest::newRow("two digits, the first alone") << "3476" << 2 << 2 << "4" << false;
+    QTest::newRow("two digits, turned round") << "3476" << 2 << 2 << "74" << false;
+    QTest::newRow("a hidden 0") << "305" << 2 << 1 << "0" << true;
+}
+
+void TstQuestionMaker::judging()
+{
+    QFETCH(QString, number);
+    QFETCH(int, position);
+    QFETCH(int, count);
+    QFETCH(QString, given);
+    QFETCH(bool, right);
+    Random random(1);
+    QuestionMaker maker(random);
+    maker.hideDigitsAt(number, position, count);
+    QCOMPARE(maker.isRight(given), right);
+}
+
 void TstQuestionMaker::layersPerKind_data()
 {
     // -1: left as it was, 0: hidden, 1: shown.
@@ -570,13 +604,13 @@ void TstQuestionMaker::layersPerKind_data()
     QTest::addColumn<QList<int>>("drawn");
     QTest::addColumn<QList<int>>("panels"); // Panel3, Panel4, Panel5
     QTest::addColumn<QString>("mark");
-    QTest::newRow("addition") << int(QuestionKind::Addition) << QList<int> {200, 20} << QList<int> {0, -1, -1}
+    QTest::newRow("addition") << int(Operation::Addition) << QList<int> {200, 20} << QList<int> {0, -1, -1}
                               << "Label39";
-    QTest::newRow("subtraction") << int(QuestionKind::Subtraction) << QList<int> {200, 20}
+    QTest::newRow("subtraction") << int(Operation::Subtraction) << QList<int> {200, 20}
                                  << QList<int> {1, 0, -1} << "Label40";
-    QTest::newRow("multiplication") << int(QuestionKind::Multiplication) << QList<int> {200, 20}
+    QTest::newRow("multiplication") << int(Operation::Multiplication) << QList<int> {200, 20}
                                     << QList<int> {1, 1, 0} << "Label41";
-    QTest::newRow("division") << int(QuestionKind::Division) << QList<int> {20, 20, 1} << QList<int> {1, 1, 1}
+    QTest::newRow("division") << int(Operation::Division) << QList<int> {20, 20, 1} << QList<int> {1, 1, 1}
                               << "Label42";
 }
 
@@ -587,7 +621,7 @@ void TstQuestionMaker::layersPerKind()
     QFETCH(QList<int>, panels);
     Random random(1);
     QuestionMaker maker(random);
-    const Question question = maker.layOut(QuestionKind(kind), drawn, 0, 1, 1);
+    const Question question = maker.layOut(Operation(kind), drawn, 0, 1, 1);
     const auto state = [](const std::optional<bool> &visible) {
         return visible ? int(*visible) : -1;
     };

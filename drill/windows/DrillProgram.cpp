@@ -4,6 +4,7 @@
 #include "DrillProgram.h"
 
 #include "DrillWindow.h"
+#include "common/core/Identity.h"
 #include "common/core/ProgramContext.h"
 #include "common/core/Random.h"
 #include "common/core/Translations.h"
@@ -22,7 +23,7 @@ int runDrill(int &argc, char **argv)
     QApplication app(argc, argv);
     // The menu entry is named after the AppStream ID; on Wayland the desktop matches the
     // window to it by this name (on X11 by StartupWMClass, the command name).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zorvane.tallowin"));
+    QGuiApplication::setDesktopFileName(QLatin1String(identity::drillDesktopId));
     keepLightColours();
     Translations translations;
     translations.useLanguageOf(QLocale::system().uiLanguages());

@@ -7,6 +7,7 @@
 #include "OptionsDialog.h"
 #include "QuestionArea.h"
 #include "RadioGroup.h"
+#include "common/core/Operation.h"
 #include "common/core/Platform.h"
 #include "common/core/PracticeRecord.h"
 #include "common/core/ProgramContext.h"
@@ -15,6 +16,7 @@
 #include "common/widgets/Accessibility.h"
 #include "common/widgets/Announce.h"
 #include "common/widgets/CaptionFit.h"
+#include "common/widgets/DesignColours.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/HelpLauncher.h"
 #include "common/widgets/ScreenFit.h"
@@ -29,9 +31,9 @@ namespace tallowin::drill {
 
 namespace {
 
-const QColor windowColour(192, 220, 192);
-const QColor scoreColour(166, 202, 240);
-const QColor countdownColour(255, 0, 0);
+constexpr QColor windowColour = colours::moneyGreen;
+constexpr QColor scoreColour = colours::skyBlue;
+constexpr QColor countdownColour = colours::red;
 
 constexpr int textPixels = 16;
 constexpr int typedPixels = 21;
@@ -233,19 +235,22 @@ void TForm1::showAnswerMode()
 
 void TForm1::NextQuestion()
 {
-    switch (Settings.Ops[m_random.below(Settings.OpCount)]) {
-    case 0:
-        AskAddition();
-        break;
-    case 1:
-        AskSubtraction();
-        break;
-    case 2:
-        AskMultiplication();
-        break;
-    case 3:
-        AskDivision();
-        break;
+    if (const std::optional<Operation> kind
+        = drillOperation(Settings.Ops[m_random.below(Settings.OpCount)])) {
+        switch (*kind) {
+        case Operation::Addition:
+            AskAddition();
+            break;
+        case Operation::Subtraction:
+            AskSubtraction();
+            break;
+        case Operation::Multiplication:
+            AskMultiplication();
+            break;
+        case Operation::Division:
+            AskDivision();
+            break;
+        }
     }
     if (Settings.MultipleChoice)
         FillChoices();
@@ -337,9 +342,9 @@ void TForm1::CheckAnswer(bool timedOut)
     bool right = false;
     if (Settings.MultipleChoice) {
         const int index = RadioGroup1->itemIndex();
-        right = index >= 0 && RadioGroup1->items().value(index) == Questions.Answer;
+        right = index >= 0 && Questions.isRight(RadioGroup1->items().value(index));
     } else {
-        right = StaticText1->text() == Questions.Answer;
+        right = Questions.isRight(StaticText1->text());
     }
     if (m_record)
         recordAnswer(right, timedOut);
@@ -372,7 +377,7 @@ void TForm1::recordAnswer(bool right, bool timedOut)
 {
     DrillAnswer answer;
     answer.msecsSinceEpoch = m_platform.msecsSinceEpoch();
-    answer.kind = int(m_asked.kind);
+    answer.kind = m_asked.kind;
     answer.numbers = m_asked.numbers;
     answer.hiddenNumber = m_asked.hidden;
     answer.hiddenPosition = Questions.MarkPos;

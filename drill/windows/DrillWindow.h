@@ -62,6 +62,9 @@ public:
     DrillSettings Settings;
     // The rules that make each question and know its answer.
     QuestionMaker Questions;
+    // The hidden digits of the question on show: what a test reads of the rules, without
+    // reaching into them.
+    const QString &answer() const { return Questions.Answer; }
 
     qint32 RightCount = 0;
     qint32 WrongCount = 0;

@@ -3,6 +3,7 @@
 
 #include "InfoWindow.h"
 
+#include "common/core/Identity.h"
 #include "common/widgets/Accessibility.h"
 #include "common/widgets/EnterKey.h"
 #include "common/widgets/Fonts.h"
@@ -37,7 +38,7 @@ TForm3::TForm3(QWidget *owner)
     setAutoFillBackground(true);
     setFont(timesFont(fontPixels));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Tallowin 1.0"));
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Tallowin ") + QLatin1String(identity::version));
     Label1->setGeometry(0, 16, 233, 25);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 

@@ -4,6 +4,7 @@
 #include "MarkLabel.h"
 
 #include "DigitLabel.h"
+#include "common/widgets/DesignColours.h"
 #include "common/widgets/Fonts.h"
 #include "drill/rules/QuestionLayout.h"
 
@@ -19,7 +20,7 @@ MarkLabel::MarkLabel(QWidget *parent) : QLabel(parent)
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    colours.setColor(QPalette::WindowText, tallowin::colours::red);
     setPalette(colours);
 }
 

@@ -155,7 +155,7 @@ void QuestionArea::showQuestion(const Question &question)
     QLabel *mark = label(question.markLabel);
     mark->setText(question.markText);
     setAccessibleDescription(SpokenText::question(question));
-    nameLayer(static_cast<int>(question.kind));
+    nameLayer(QuestionLayout::layerOf(question.kind));
     mark->adjustSize();
     mark->move(question.markLeft, question.markTop);
     bringToFront(mark);

@@ -270,12 +270,13 @@ SummaryBuilder::SummaryBuilder(qint64 firstDay, qint64 lastDay)
 
 void SummaryBuilder::addDrill(qint64 day, int kind, int number, int position, const Tally &tally)
 {
-    if (kind < 0 || kind > 3)
+    const std::optional<Operation> operation = drillOperation(kind);
+    if (!operation)
         return;
-    m_summary.days[QDate::fromJulianDay(day)][kind].add(tally);
-    const std::array<int, 3> key {kind, number, position};
+    m_summary.days[QDate::fromJulianDay(day)][int(drillKind(*operation))].add(tally);
+    const std::array<int, 3> key {drillNumber(*operation), number, position};
     HiddenPlace &place = m_places[key];
-    place.kind = Kind(kind);
+    place.operation = *operation;
     place.number = key[1];
     place.position = key[2];
     place.tally.add(tally);
@@ -284,12 +285,14 @@ void SummaryBuilder::addDrill(qint64 day, int kind, int number, int position, co
 void SummaryBuilder::addChoices(
     qint64 day, int operation, int top, int left, bool right, int count, double seconds)
 {
-    if (operation < 0 || operation > 1)
+    const std::optional<Operation> table = tableOperation(operation);
+    if (!table)
         return;
-    m_summary.days[QDate::fromJulianDay(day)][4 + operation].add({count, right ? count : 0, seconds});
+    m_summary.days[QDate::fromJulianDay(day)][int(tableKind(*table))].add(
+        {count, right ? count : 0, seconds});
     if (top < 1 || top > 10 || left < 1 || left > 10)
         return; // a target whose time ran out names no cell
-    Fact &fact = m_summary.facts[operation][top - 1][left - 1];
+    Fact &fact = m_summary.facts[tableNumber(*table)][top - 1][left - 1];
     if (right) {
         fact.found += count;
         fact.foundSeconds += seconds;
@@ -340,7 +343,7 @@ bool ProgressStore::exportCsv(QIODevice &device) const
     query.prepare(QStringLiteral(
         "SELECT at, 0, kind, numbers, hidden_number, hidden_position, hidden_count, choices, answer, given,"
         " NULL, NULL, NULL, outcome, seconds, %1 FROM drill_answers%2"
-        " UNION ALL SELECT at, 1, 4 + operation, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+        " UNION ALL SELECT at, 1, operation, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
         " target, top_number, left_number, outcome, seconds, %1 FROM table_choices%2 ORDER BY 1")
             .arg(player, where));
     if (filtered) {
@@ -351,11 +354,13 @@ bool ProgressStore::exportCsv(QIODevice &device) const
         return false;
     while (query.next()) {
         const bool drill = query.value(1).toInt() == 0;
-        const int kind = query.value(2).toInt();
+        const int stored = query.value(2).toInt();
+        const std::optional<Operation> operation = drill ? drillOperation(stored) : tableOperation(stored);
         const int outcome = query.value(13).toInt();
         QStringList row;
         row << isoTime(query.value(0).toLongLong()) << QLatin1String(drill ? "drill" : "table game")
-            << QLatin1String(kind >= 0 && kind < KindCount ? kindNames[kind] : "")
+            << QLatin1String(
+                   operation ? kindNames[int(drill ? drillKind(*operation) : tableKind(*operation))] : "")
             << field(query.value(3).toString()) << query.value(4).toString() << query.value(5).toString()
             << query.value(6).toString()
             << (drill ? QLatin1String(query.value(7).toInt() ? "chosen" : "typed") : QLatin1String(""))

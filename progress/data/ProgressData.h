@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/core/Operation.h"
+
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -20,6 +22,28 @@ namespace tallowin::progress {
 // game's two tables.
 enum class Kind { Addition, Subtraction, Multiplication, Division, AdditionTable, MultiplicationTable };
 constexpr int KindCount = 6;
+
+// The kind of a drill's sum of this operation.
+constexpr Kind drillKind(Operation operation)
+{
+    switch (operation) {
+    case Operation::Addition:
+        return Kind::Addition;
+    case Operation::Subtraction:
+        return Kind::Subtraction;
+    case Operation::Multiplication:
+        return Kind::Multiplication;
+    case Operation::Division:
+        return Kind::Division;
+    }
+    return Kind::Addition;
+}
+
+// The kind of a table of this operation, addition or multiplication.
+constexpr Kind tableKind(Operation operation)
+{
+    return operation == Operation::Multiplication ? Kind::MultiplicationTable : Kind::AdditionTable;
+}
 
 // Answers of one kind, or of all, over some days.
 struct Tally
@@ -51,7 +75,7 @@ struct Fact
 // A place of hidden digits in one kind of written-out sum, with how it went.
 struct HiddenPlace
 {
-    Kind kind = Kind::Addition;
+    Operation operation = Operation::Addition;
     int number = 0; // index of the number in the sum, as the drill orders them
     int position = 0; // 1-based place of the first hidden digit; 0: a one-digit number
     Tally tally;
@@ -76,7 +100,7 @@ struct ProgressSummary
     QDate firstDay;
     QDate lastDay;
     QMap<QDate, std::array<Tally, KindCount>> days;
-    // [0] addition, [1] multiplication; [top - 1][left - 1]
+    // [tableNumber(operation)][top - 1][left - 1]
     std::array<std::array<std::array<Fact, 10>, 10>, 2> facts {};
     QList<HiddenPlace> hardest; // most missed first
     qint64 allAnswers = 0;
@@ -96,9 +120,11 @@ class SummaryBuilder
 public:
     // The days summed, as Julian days.
     SummaryBuilder(qint64 firstDay, qint64 lastDay);
-    // Drill answers of one day, kind and place of hidden digits.
+    // Drill answers of one day, kind and place of hidden digits; the kind as the record
+    // keeps it (drillNumber), one no drill writes passed over.
     void addDrill(qint64 day, int kind, int number, int position, const Tally &tally);
-    // Table choices of one day, table and cell, all right or all wrong.
+    // Table choices of one day, table and cell, all right or all wrong; the table's
+    // operation as the record keeps it (tableNumber), one no table game writes passed over.
     void addChoices(qint64 day, int operation, int top, int left, bool right, int count, double seconds);
     ProgressSummary finish();
 

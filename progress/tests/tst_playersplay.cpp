@@ -161,7 +161,7 @@ void TstPlayersPlay::fromNamingToPlay()
             QTest::mouseClick(options->Button1, Qt::LeftButton);
         });
         QTest::mouseClick(drill.Button3, Qt::LeftButton);
-        QTest::keyClicks(&drill, drill.Questions.Answer);
+        QTest::keyClicks(&drill, drill.answer());
         QTest::mouseClick(drill.Button1, Qt::LeftButton);
         QCOMPARE(drill.RightCount, 1);
         QTest::mouseClick(drill.Button2, Qt::LeftButton);

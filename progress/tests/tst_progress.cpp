@@ -46,7 +46,8 @@ public:
     {
         {
             PracticeDatabase record(file, TempSettings().paths());
-            record.addTableGameEnd({1, 1, 0, {}, {}, false}); // makes the file and its tables
+            record.addTableGameEnd(
+                {1, 1, tallowin::Operation::Addition, {}, {}, false}); // makes the file and its tables
         }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
         m_db.setDatabaseName(file);
@@ -164,6 +165,8 @@ private Q_SLOTS:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
     void weekOfPlayShowsTheMostMissedFact();
     void chartsFromAKnownRecord();
+    void hardestNamesTheNumberAsTheDrillSpeaksIt_data();
+    void hardestNamesTheNumberAsTheDrillSpeaksIt();
     void daysLegend_data();
     void daysLegend();
     void legendWrapsInANarrowChart();
@@ -269,6 +272,37 @@ void TstProgress::chartsFromAKnownRecord()
     QVERIFY(window.RightChart->accessibleDescription().contains(QStringLiteral("Division: 20 % right")));
     // Two days of practice, on the bars of the day chart.
     QCOMPARE(window.DayChart->accessibleDescription().count(QLatin1Char(';')), 1);
+}
+
+// The hardest sums name the hidden number by the word the drill speaks for it, so that a
+// parent reads what the child heard: "sum", not another word for it.
+void TstProgress::hardestNamesTheNumberAsTheDrillSpeaksIt_data()
+{
+    QTest::addColumn<int>("kind"); // as the record keeps it
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("addition's result") << 0 << 2 << "sum, one digit";
+    QTest::newRow("subtraction's result") << 1 << 2 << "difference, one digit";
+    QTest::newRow("multiplication's first") << 2 << 0 << "multiplicand, one digit";
+    QTest::newRow("division's first") << 3 << 0 << "divisor, one digit";
+    QTest::newRow("division's remainder") << 3 << 6 << "remainder, one digit";
+    QTest::newRow("a number no sum has") << 0 << 5 << "5, one digit";
+}
+
+void TstProgress::hardestNamesTheNumberAsTheDrillSpeaksIt()
+{
+    QFETCH(int, kind);
+    QFETCH(int, number);
+    QFETCH(QString, named);
+    {
+        RecordMaker maker(file());
+        for (int i = 0; i < 3; ++i)
+            maker.drill(monday + i, kind, number, 0, 1, 5);
+    }
+    TestPlatform desktop;
+    ProgressWindow window(desktop, file());
+    QCOMPARE(window.HardestList->topLevelItemCount(), 1);
+    QCOMPARE(window.HardestList->topLevelItem(0)->text(1), named);
 }
 
 void TstProgress::daysLegend_data()

@@ -118,8 +118,8 @@ void ClassWindow::showClass(const QDate &today)
     if (index < 0 || index >= m_classes.size()) {
         Summary->setText(tr("You teach no class in the class record."));
         ProgressSummary none;
-        ProgressWindow::showTable(AdditionGrid, 0, none);
-        ProgressWindow::showTable(MultiplicationGrid, 1, none);
+        ProgressWindow::showTable(AdditionGrid, Operation::Addition, none);
+        ProgressWindow::showTable(MultiplicationGrid, Operation::Multiplication, none);
         return;
     }
     const QLocale locale;
@@ -148,8 +148,8 @@ void ClassWindow::showClass(const QDate &today)
             .arg(taught.name)
             .arg(locale.toString(int(lines.size())))
             .arg(locale.toString(week)));
-    ProgressWindow::showTable(AdditionGrid, 0, facts);
-    ProgressWindow::showTable(MultiplicationGrid, 1, facts);
+    ProgressWindow::showTable(AdditionGrid, Operation::Addition, facts);
+    ProgressWindow::showTable(MultiplicationGrid, Operation::Multiplication, facts);
 }
 
 ProgressWindow *ClassWindow::showPupil(QTreeWidgetItem *item)

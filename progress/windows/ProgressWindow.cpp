@@ -6,6 +6,7 @@
 #include "PlayersWindow.h"
 #include "ProgressCharts.h"
 #include "common/core/Platform.h"
+#include "drill/rules/QuestionLayout.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -39,31 +40,9 @@ const char *const kindNames[KindCount] = {
     QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "Multiplication table"),
 };
 
-// The numbers of each kind of written-out sum, in the order the drill keeps them.
-const QList<const char *> numberNames[4] = {
-    {QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "result")},
-    {QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "result")},
-    {QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second number"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first partial product"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second partial product"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "product")},
-    {QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "divisor"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "quotient"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "dividend"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first partial product"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "first difference"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "second partial product"),
-        QT_TRANSLATE_NOOP("tallowin::progress::ProgressWindow", "remainder")},
-};
-
-QString kindName(int kind)
+QString kindName(Kind kind)
 {
-    return QCoreApplication::translate("tallowin::progress::ProgressWindow", kindNames[kind]);
+    return QCoreApplication::translate("tallowin::progress::ProgressWindow", kindNames[int(kind)]);
 }
 
 int total(const std::array<Tally, KindCount> &tallies)
@@ -292,7 +271,7 @@ void ProgressWindow::showDays(const ProgressSummary &summary)
         QStringList parts;
         for (int k = 0; k < KindCount; ++k) {
             if (tallies[k].answers > 0)
-                parts << partText.arg(kindName(k), locale.toString(tallies[k].answers));
+                parts << partText.arg(kindName(Kind(k)), locale.toString(tallies[k].answers));
         }
         return barWithParts.arg(bar.arg(total(tallies)), parts.join(QLatin1String(", ")));
     };
@@ -302,7 +281,7 @@ void ProgressWindow::showDays(const ProgressSummary &summary)
         for (int k = 0; k < KindCount; ++k) {
             if (std::any_of(
                     bars.cbegin(), bars.cend(), [k](const BarChart::Bar &bar) { return bar.counts[k] > 0; }))
-                legend << std::make_pair(Kind(k), kindName(k));
+                legend << std::make_pair(Kind(k), kindName(Kind(k)));
         }
         return legend;
     };
@@ -357,8 +336,8 @@ void ProgressWindow::showTrends(const ProgressSummary &summary)
             weekLabels << locale.toString(mondays.last(), QStringLiteral("d MMM"));
         }
         for (int k = 0; k < KindCount; ++k) {
-            LineChart::Series share {Kind(k), kindName(k), {}};
-            LineChart::Series seconds {Kind(k), kindName(k), {}};
+            LineChart::Series share {Kind(k), kindName(Kind(k)), {}};
+            LineChart::Series seconds {Kind(k), kindName(Kind(k)), {}};
             Tally all;
             for (const QDate &monday : std::as_const(mondays)) {
                 const Tally tally = summary.week(monday)[k];
@@ -372,10 +351,11 @@ void ProgressWindow::showTrends(const ProgressSummary &summary)
             right << share;
             speed << seconds;
             //: %1 is a kind of sum, %2 a share of right answers in per cent
-            rightTexts << tr("%1: %2 % right").arg(kindName(k)).arg(std::lround(all.shareRight() * 100));
+            rightTexts
+                << tr("%1: %2 % right").arg(kindName(Kind(k))).arg(std::lround(all.shareRight() * 100));
             //: %1 is a kind of sum, %2 the seconds per answer
             speedTexts << tr("%1: %2 seconds per answer")
-                              .arg(kindName(k), locale.toString(all.secondsPerAnswer(), 'f', 1));
+                              .arg(kindName(Kind(k)), locale.toString(all.secondsPerAnswer(), 'f', 1));
         }
     }
     RightChart->setSeries(
@@ -386,23 +366,24 @@ void ProgressWindow::showTrends(const ProgressSummary &summary)
 
 void ProgressWindow::showFacts(const ProgressSummary &summary)
 {
-    showTable(AdditionGrid, 0, summary);
-    showTable(MultiplicationGrid, 1, summary);
+    showTable(AdditionGrid, Operation::Addition, summary);
+    showTable(MultiplicationGrid, Operation::Multiplication, summary);
 }
 
-void ProgressWindow::showTable(FactGrid *grid, int operation, const ProgressSummary &summary)
+void ProgressWindow::showTable(FactGrid *grid, Operation operation, const ProgressSummary &summary)
 {
     const QString signs[2] = {QStringLiteral("+"), QStringLiteral("×")};
+    const int table = tableNumber(operation);
     // The text equivalent names the facts missed most, hardest first.
     QList<std::pair<int, QString>> missed;
     for (int top = 1; top <= 10; ++top) {
         for (int left = 1; left <= 10; ++left) {
-            const Fact &fact = summary.facts[operation][top - 1][left - 1];
+            const Fact &fact = summary.facts[table][top - 1][left - 1];
             if (fact.missed > 0)
                 //: %1 is a sum such as 7 × 8, %2 how often it was missed
                 missed << std::make_pair(fact.missed,
                     tr("%1: missed %2")
-                        .arg(QStringLiteral("%1 %2 %3").arg(top).arg(signs[operation]).arg(left))
+                        .arg(QStringLiteral("%1 %2 %3").arg(top).arg(signs[table]).arg(left))
                         .arg(fact.missed));
         }
     }
@@ -412,7 +393,7 @@ void ProgressWindow::showTable(FactGrid *grid, int operation, const ProgressSumm
     for (int i = 0; i < missed.size() && i < 10; ++i)
         texts << missed.at(i).second;
     const QString description = texts.isEmpty() ? tr("Nothing was missed.") : texts.join(QLatin1String("; "));
-    grid->setFacts(kindName(4 + operation), signs[operation], summary.facts[operation], description);
+    grid->setFacts(kindName(tableKind(operation)), signs[table], summary.facts[table], description);
 }
 
 void ProgressWindow::showHardest(const ProgressSummary &summary)
@@ -420,18 +401,15 @@ void ProgressWindow::showHardest(const ProgressSummary &summary)
     const QLocale locale;
     HardestList->clear();
     for (const HiddenPlace &place : summary.hardest) {
-        const int kind = int(place.kind);
-        const QList<const char *> &names = numberNames[kind];
-        const QString number = place.number >= 0 && place.number < names.size()
-            ? QCoreApplication::translate("tallowin::progress::ProgressWindow", names.at(place.number))
-            : QString::number(place.number);
+        const QString name = drill::QuestionLayout::numberName(place.operation, place.number);
+        const QString number = name.isEmpty() ? QString::number(place.number) : name;
         const QString where = place.position == 0
             //: %1 names a number of the sum, such as "product"
             ? tr("%1, one digit").arg(number)
             //: %1 names a number of the sum, %2 the place of the first hidden digit from the left
             : tr("%1, from digit %2").arg(number).arg(place.position);
         auto *item = new QTreeWidgetItem(HardestList,
-            {kindName(kind), where, locale.toString(place.tally.answers),
+            {kindName(drillKind(place.operation)), where, locale.toString(place.tally.answers),
                 QStringLiteral("%1 %").arg(std::lround(place.shareMissed() * 100)),
                 locale.toString(place.tally.secondsPerAnswer(), 'f', 1)});
         item->setTextAlignment(2, Qt::AlignRight);

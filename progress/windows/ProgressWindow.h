@@ -61,7 +61,7 @@ public:
     void present(const ProgressSummary &summary);
     // Shows one of the table game's tables on grid, with its text equivalent naming the
     // facts missed most; operation 0 is addition, 1 multiplication.
-    static void showTable(FactGrid *grid, int operation, const ProgressSummary &summary);
+    static void showTable(FactGrid *grid, Operation operation, const ProgressSummary &summary);
     // Writes the record as CSV to path and tells how it went.
     bool exportTo(const QString &path);
     // Clears the record once it was asked, twice, and answered Yes both times.

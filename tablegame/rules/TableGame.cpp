@@ -30,13 +30,14 @@ void TableGame::start(Random &random)
 {
     m_columns = TopChosen[0];
     m_rows = LeftChosen[0];
-    m_corner = Operation == 1 ? QStringLiteral("x") : QStringLiteral("+");
+    const bool multiply = Operation == tallowin::Operation::Multiplication;
+    m_corner = multiply ? QStringLiteral("x") : QStringLiteral("+");
     shuffle(TopChosen, TopOrder, random);
     shuffle(LeftChosen, LeftOrder, random);
     Pool.clear();
     for (int d = 0; d < m_columns; ++d) {
         for (int e = 0; e < m_rows; ++e) {
-            const int value = Operation == 1 ? TopOrder[d] * LeftOrder[e] : TopOrder[d] + LeftOrder[e];
+            const int value = multiply ? TopOrder[d] * LeftOrder[e] : TopOrder[d] + LeftOrder[e];
             Values[d][e] = static_cast<quint8>(value);
             Pool << QString::number(value);
         }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/core/Operation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ public:
     // The settings of the next game, written by the settings window.
     ChosenNumbers TopChosen {};
     ChosenNumbers LeftChosen {};
-    quint8 Operation = 0; // 0 addition, 1 multiplication
+    tallowin::Operation Operation = tallowin::Operation::Addition; // addition or multiplication
 
     // The game in play.
     Numbers TopOrder {};

@@ -43,7 +43,8 @@ void GameFixture::configure(const TableSetup &setup)
     form->Game.LeftChosen[0] = static_cast<quint8>(setup.lefts.size());
     for (int i = 0; i < setup.lefts.size(); ++i)
         form->Game.LeftChosen[i + 1] = static_cast<quint8>(setup.lefts[i]);
-    form->Game.Operation = setup.multiply ? 1 : 0;
+    form->Game.Operation
+        = setup.multiply ? tallowin::Operation::Multiplication : tallowin::Operation::Addition;
     form->UndoOnWrong = setup.undo;
     form->TimeLimited = setup.seconds > 0;
     if (setup.seconds > 0)
@@ -91,7 +92,7 @@ QPoint hiddenCellWithoutTarget(TForm1 *table)
 void playToWin(TForm1 *table)
 {
     // One right answer per hidden cell; a new game after the win is left alone.
-    for (auto left = table->Game.Pool.size(); left > 0; --left) {
+    for (auto left = table->pool().size(); left > 0; --left) {
         const QPoint cell = hiddenCellWithTarget(table);
         QVERIFY(cell.x() > 0);
         clickCell(table, cell.x(), cell.y());

@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i)
         table->Game.TopChosen[i + 1] = table->Game.LeftChosen[i + 1] = quint8(i + 1);
     table->Game.TopChosen[0] = table->Game.LeftChosen[0] = 10;
-    table->Game.Operation = quint8(below(2));
+    table->Game.Operation
+        = below(2) == 1 ? tallowin::Operation::Multiplication : tallowin::Operation::Addition;
     table->StartGame();
     for (int i = 0; count == 0 || i < count; ++i) {
         if (table->Game.isWon())

@@ -369,7 +369,7 @@ void TstGameAccess::spaceChoosesNothing()
         const int value = table->Game.Values[current.x() - 1][current.y() - 1];
         // Make the current cell's value the target, so that a choice would be right.
         table->Game.Target = static_cast<quint8>(value);
-        table->Game.TargetIndex = static_cast<quint8>(table->Game.Pool.indexOf(QString::number(value)));
+        table->Game.TargetIndex = static_cast<quint8>(table->pool().indexOf(QString::number(value)));
         const quint32 seed = fixture.random.seed();
         press(Qt::Key_Space);
         // What a screen reader says of the table names the keys that choose, not Space.
@@ -380,7 +380,7 @@ void TstGameAccess::spaceChoosesNothing()
             qPrintable(description));
         QCOMPARE(grid->cellText(current.x(), current.y()), QStringLiteral("?"));
         QCOMPARE(fixture.platform.beeps, 0);
-        QCOMPARE(table->Game.Pool.size(), 9);
+        QCOMPARE(table->pool().size(), 9);
         QCOMPARE(fixture.random.seed(), seed); // no new target drawn
         table->close();
     });
@@ -475,7 +475,7 @@ void TstGameAccess::keyboardAloneFromSettingsToWin()
     QVERIFY2(won, qPrintable(QStringLiteral("not won after %1 keys").arg(keys)));
     qInfo("won with %d arrow keys and %d wrong choices", keys, fixture.platform.beeps);
     QCOMPARE(outcomeSeen, 0);
-    QVERIFY(fixture.table()->Game.Pool.isEmpty());
+    QVERIFY(fixture.table()->pool().isEmpty());
     QVERIFY(!fixture.table()->isVisible());
     QVERIFY(settings->isVisible());
 

@@ -478,12 +478,12 @@ private:
                             .arg(describePoint({column, row}), shown, value));
             }
         }
-        QStringList pool = form->Game.Pool;
+        QStringList pool = form->pool();
         std::sort(pool.begin(), pool.end());
         std::sort(hidden.begin(), hidden.end());
         if (pool != hidden)
             return fail(QStringLiteral("Pool %1 is not the hidden values %2")
-                    .arg(form->Game.Pool.join(QLatin1Char(',')), hidden.join(QLatin1Char(','))));
+                    .arg(form->pool().join(QLatin1Char(',')), hidden.join(QLatin1Char(','))));
 
         if (form->Game.FoundCols.size() != form->Game.FoundRows.size())
             return fail(QStringLiteral("FoundCols and FoundRows differ in length"));
@@ -499,22 +499,22 @@ private:
         if (sortedFound != uncovered)
             return fail(QStringLiteral("FoundCols and FoundRows do not name the uncovered cells"));
 
-        if (!form->Game.Pool.isEmpty()) {
-            if (form->Game.TargetIndex >= form->Game.Pool.size())
+        if (!form->pool().isEmpty()) {
+            if (form->Game.TargetIndex >= form->pool().size())
                 return fail(QStringLiteral("TargetIndex beyond Pool"));
-            if (QString::number(form->Game.Target) != form->Game.Pool.at(form->Game.TargetIndex))
+            if (QString::number(form->Game.Target) != form->pool().at(form->Game.TargetIndex))
                 return fail(QStringLiteral("Target is not Pool[TargetIndex]"));
-            if (form->Label1->text() != form->Game.Pool.at(form->Game.TargetIndex))
+            if (form->Label1->text() != form->pool().at(form->Game.TargetIndex))
                 return fail(QStringLiteral("Label1 does not name the target"));
         }
 
-        const bool inPlay = form->isVisible() && !form->Game.Pool.isEmpty() && !winDialog()->isVisible();
+        const bool inPlay = form->isVisible() && !form->pool().isEmpty() && !winDialog()->isVisible();
         if (form->Timer1->isEnabled() != (inPlay && form->TimeLimited))
             return fail(QStringLiteral("countdown %1 (table %2, timed %3, hidden cells %4, win dialog %5)")
                     .arg(form->Timer1->isEnabled() ? "running" : "stopped")
                     .arg(form->isVisible() ? "shown" : "hidden")
                     .arg(form->TimeLimited)
-                    .arg(form->Game.Pool.size())
+                    .arg(form->pool().size())
                     .arg(winDialog()->isVisible() ? "up" : "down"));
     }
 

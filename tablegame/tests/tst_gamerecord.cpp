@@ -11,11 +11,13 @@
 #include "tablegame/windows/WinDialog.h"
 #include "tablegame/windows/WrapButton.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +34,7 @@ class TstGameRecord : public QObject
 private Q_SLOTS:
     void seededPlayReadBack();
     void twoProgramsWriteAtOnce();
+    void twoProgramsMakeTheRecordAtOnce();
     void recordingLeavesTheTableAsItWas_data();
     void recordingLeavesTheTableAsItWas();
     void recordSurvivesAKill_data();
@@ -159,6 +162,42 @@ void TstGameRecord::twoProgramsWriteAtOnce()
         QStringList {QString::number(count)});
 }
 
+// Both programs started at the same moment on a machine with no record yet, round after
+// round: whichever makes the file, neither takes it for another program's database and
+// sets it aside, so the rows of both arrive in the one record.
+void TstGameRecord::twoProgramsMakeTheRecordAtOnce()
+{
+    QTemporaryDir dir;
+    const int rounds = 20;
+    const int count = 3;
+    for (int round = 0; round < rounds; ++round) {
+        const QString file = dir.filePath(QStringLiteral("progress-%1.sqlite").arg(round));
+        QProcess drill;
+        QProcess game;
+        drill.start(QStringLiteral(RECORD_WRITER),
+            {QStringLiteral("drill"), file, QString::number(count), QString::number(round)});
+        game.start(QStringLiteral(RECORD_WRITER),
+            {QStringLiteral("game"), file, QString::number(count), QString::number(round)});
+        QVERIFY(drill.waitForFinished(120000));
+        QVERIFY(game.waitForFinished(120000));
+        QCOMPARE(drill.exitCode(), 0);
+        QCOMPARE(game.exitCode(), 0);
+        const QString where = QStringLiteral("round %1").arg(round);
+        QVERIFY2(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers"))
+                == QStringList {QString::number(count)},
+            qPrintable(where));
+        QVERIFY2(recordRows(file, QStringLiteral("SELECT count(*) FROM table_choices"))
+                == QStringList {QString::number(count)},
+            qPrintable(where));
+    }
+    // Nothing was set aside as damaged: the folder holds the records and their logs alone.
+    const QStringList aside
+        = QDir(dir.path())
+              .entryList(QDir::Files)
+              .filter(QRegularExpression(QStringLiteral("^(?!progress-[0-9]+\\.sqlite(-wal|-shm)?$)")));
+    QVERIFY2(aside.isEmpty(), qPrintable(aside.join(u' ')));
+}
+
 void TstGameRecord::recordingLeavesTheTableAsItWas_data()
 {
     QTest::addColumn<bool>("switchedOff");
@@ -237,10 +276,10 @@ void TstGameRecord::recordSurvivesAKill()
     // The next program adds to the same record.
     PracticeDatabase record(file, TempSettings().paths());
     if (program == QLatin1String("drill"))
-        record.addDrillAnswer({1, 0, {2, 3, 5}, 2, 1, 1, false, QStringLiteral("5"), QStringLiteral("5"),
-            AnswerOutcome::Right, 1});
+        record.addDrillAnswer({1, tallowin::Operation::Addition, {2, 3, 5}, 2, 1, 1, false,
+            QStringLiteral("5"), QStringLiteral("5"), AnswerOutcome::Right, 1});
     else
-        record.addTableChoice({1, 1, 0, 5, 2, 3, AnswerOutcome::Right, 1});
+        record.addTableChoice({1, 1, tallowin::Operation::Addition, 5, 2, 3, AnswerOutcome::Right, 1});
     QVERIFY(record.waitForWrites());
     QCOMPARE(rows(), kept + 1);
 }

@@ -212,7 +212,7 @@ void TstSettingsWindow::start()
         QVERIFY(!settings->isVisible());
         QCOMPARE(table->TimeLimited, timeLimited);
         QCOMPARE(table->TimeLimit, timeLimited ? seconds.toInt() : 42);
-        QCOMPARE(table->Game.Operation, 0);
+        QCOMPARE(table->Game.Operation, tallowin::Operation::Addition);
         QVERIFY(table->UndoOnWrong);
         QCOMPARE(table->HelpDir, settings->Settings.AppDir);
         QCOMPARE(table->StringGrid1->columnCount(), tops.size() + 1);

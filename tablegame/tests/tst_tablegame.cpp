@@ -33,7 +33,7 @@ static TableGame gameWith(const QList<int> &tops, const QList<int> &lefts, bool 
     game.LeftChosen[0] = static_cast<quint8>(lefts.size());
     for (int i = 0; i < lefts.size(); ++i)
         game.LeftChosen[i + 1] = static_cast<quint8>(lefts[i]);
-    game.Operation = multiply ? 1 : 0;
+    game.Operation = multiply ? tallowin::Operation::Multiplication : tallowin::Operation::Addition;
     return game;
 }
 

@@ -114,7 +114,7 @@ QPoint uncover(TForm1 *table, int value)
             if (table->Game.Values[column - 1][row - 1] != value || !table->Game.isHidden(column, row))
                 continue;
             table->Game.Target = static_cast<quint8>(value);
-            table->Game.TargetIndex = static_cast<quint8>(table->Game.Pool.indexOf(QString::number(value)));
+            table->Game.TargetIndex = static_cast<quint8>(table->pool().indexOf(QString::number(value)));
             clickCell(table, column, row);
             return {column, row};
         }
@@ -408,7 +408,7 @@ void TstTablePainting::mouseAloneNeverFrames()
             QTest::mouseMove(grid, grid->cellRect(2, 1).center());
             QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->cellRect(2, 1).center());
             noFrame("a drag");
-            while (!table->Game.Pool.isEmpty()) {
+            while (!table->pool().isEmpty()) {
                 const QPoint cell = hiddenCellWithTarget(table);
                 QVERIFY(cell.x() > 0);
                 clickCell(table, cell.x(), cell.y());

@@ -139,7 +139,7 @@ void TstTableWindow::seededGamePlaysToWin()
             const QString target = expected.pool[k];
             QCOMPARE(table->Label1->text(), target);
             QCOMPARE(table->Game.Target, target.toInt());
-            QCOMPARE(table->Game.Pool, expected.pool);
+            QCOMPARE(table->pool(), expected.pool);
             // Answer with the last hidden cell of that value, not the one the entry came from.
             QPoint cell;
             for (int c = 1; c <= 4; ++c) {
@@ -192,9 +192,9 @@ void TstTableWindow::wrongChoices()
             clickCell(table, cell.x(), cell.y());
             found << cell;
         }
-        QCOMPARE(table->Game.Pool.size(), 7);
+        QCOMPARE(table->pool().size(), 7);
         for (int wrong = 1; wrong <= 3; ++wrong) {
-            const QStringList poolBefore = table->Game.Pool;
+            const QStringList poolBefore = table->pool();
             const QPoint cell = hiddenCellWithoutTarget(table);
             QVERIFY(cell.x() > 0);
             ExpectedDraws draws {fixture.random.seed()};
@@ -205,15 +205,15 @@ void TstTableWindow::wrongChoices()
                 const QPoint newest = found.takeLast();
                 const QString value = QString::number(table->Game.Values[newest.x() - 1][newest.y() - 1]);
                 QCOMPARE(table->StringGrid1->cellText(newest.x(), newest.y()), QStringLiteral("?"));
-                QCOMPARE(table->Game.Pool, poolBefore + QStringList {value});
+                QCOMPARE(table->pool(), poolBefore + QStringList {value});
             } else {
-                QCOMPARE(table->Game.Pool, poolBefore);
+                QCOMPARE(table->pool(), poolBefore);
             }
             QCOMPARE(table->Game.FoundCols.size(), found.size());
             // A new target is drawn from all hidden values after each wrong choice.
-            const int k = draws.below(static_cast<quint32>(table->Game.Pool.size()));
+            const int k = draws.below(static_cast<quint32>(table->pool().size()));
             QCOMPARE(table->Game.TargetIndex, k);
-            QCOMPARE(table->Label1->text(), table->Game.Pool[k]);
+            QCOMPARE(table->Label1->text(), table->pool()[k]);
         }
         for (const QPoint cell : found)
             QCOMPARE(table->StringGrid1->cellText(cell.x(), cell.y()),
@@ -244,14 +244,14 @@ void TstTableWindow::timeOuts()
         const QPoint cell = hiddenCellWithTarget(table);
         clickCell(table, cell.x(), cell.y());
         QVERIFY(timer->isEnabled());
-        const QStringList poolBefore = table->Game.Pool;
+        const QStringList poolBefore = table->pool();
         const QString value = QString::number(table->Game.Values[cell.x() - 1][cell.y() - 1]);
 
         ExpectedDraws draws {fixture.random.seed()};
         timer->tick();
         QCOMPARE(fixture.platform.beeps, 1);
         const QStringList expectedPool = undo ? poolBefore + QStringList {value} : poolBefore;
-        QCOMPARE(table->Game.Pool, expectedPool);
+        QCOMPARE(table->pool(), expectedPool);
         QCOMPARE(table->StringGrid1->cellText(cell.x(), cell.y()), undo ? QStringLiteral("?") : value);
         QCOMPARE(table->Game.TargetIndex, draws.below(static_cast<quint32>(expectedPool.size())));
         QCOMPARE(table->Label1->text(), expectedPool[table->Game.TargetIndex]);
@@ -261,7 +261,7 @@ void TstTableWindow::timeOuts()
         timer->tick();
         QCOMPARE(fixture.platform.beeps, 2);
         // Nothing is left to cover: the second time-out only beeps.
-        QCOMPARE(table->Game.Pool.size(), undo ? 9 : 8);
+        QCOMPARE(table->pool().size(), undo ? 9 : 8);
         table->close();
     });
 }
@@ -277,7 +277,7 @@ void TstTableWindow::uncoveredCellKeepsTheCountdown()
     TForm1 *table = program.windows().Form1;
     table->Game.TopChosen = {3, 1, 2, 3};
     table->Game.LeftChosen = {3, 1, 2, 3};
-    table->Game.Operation = 1;
+    table->Game.Operation = tallowin::Operation::Multiplication;
     table->TimeLimited = true;
     table->TimeLimit = 3;
     platform.whenModal([&](QDialog *) {
@@ -285,7 +285,7 @@ void TstTableWindow::uncoveredCellKeepsTheCountdown()
         clickCell(table, cell.x(), cell.y());
         QTest::qWait(1000);
         const quint32 seed = random.seed();
-        const QStringList pool = table->Game.Pool;
+        const QStringList pool = table->pool();
         const int target = table->Game.Target;
         clickCell(table, cell.x(), cell.y());
         const auto *countdown = table->Timer1->findChild<QTimer *>();
@@ -293,7 +293,7 @@ void TstTableWindow::uncoveredCellKeepsTheCountdown()
         // A restarted countdown would have close to 3000 ms left.
         QVERIFY2(countdown->remainingTime() < 2500, qPrintable(QString::number(countdown->remainingTime())));
         QCOMPARE(random.seed(), seed);
-        QCOMPARE(table->Game.Pool, pool);
+        QCOMPARE(table->pool(), pool);
         QCOMPARE(table->Game.Target, target);
         QCOMPARE(platform.beeps, 0);
         table->close();
@@ -386,7 +386,7 @@ void TstTableWindow::winOutcomes()
         if (outcome == 1) {
             // A fresh shuffle in the same window, drawn right after the last game's draws.
             QCOMPARE(fixture.random.seed(), seedAtWin.seed);
-            QCOMPARE(table->Game.Pool, expectedAfterWin.pool);
+            QCOMPARE(table->pool(), expectedAfterWin.pool);
             QVERIFY(table->Game.FoundCols.isEmpty());
             QCOMPARE(table->StringGrid1->cellText(2, 2), QStringLiteral("?"));
             QCOMPARE(table->StringGrid1->cellText(1, 0), QString::number(expectedAfterWin.top[0]));
@@ -516,12 +516,12 @@ void TstTableWindow::dragAfterDoubleClickJudgesNothing()
         send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(fixture.platform.beeps, 1);
         QCOMPARE(fixture.random.seed(), seed);
-        QCOMPARE(table->Game.Pool.size(), 9);
+        QCOMPARE(table->pool().size(), 9);
         QCOMPARE(grid->currentCell(), first);
         // The next press is a choice again.
         const QPoint right = hiddenCellWithTarget(table);
         clickCell(table, right.x(), right.y());
-        QCOMPARE(table->Game.Pool.size(), 8);
+        QCOMPARE(table->pool().size(), 8);
         table->close();
     });
 }
@@ -617,7 +617,7 @@ void TstTableWindow::smallerTableJudgesNothing()
     fixture.playTable([&](TForm1 *table) {
         QCOMPARE(table->StringGrid1->currentCell(), QPoint(3, 3));
         QCOMPARE(fixture.random.seed(), draws.seed);
-        QCOMPARE(table->Game.Pool, expected.pool);
+        QCOMPARE(table->pool(), expected.pool);
         QVERIFY(table->Game.FoundCols.isEmpty());
         QCOMPARE(fixture.platform.beeps, beepsBefore);
         table->close();
@@ -659,10 +659,10 @@ void TstTableWindow::countdownStopsWhenTableCloses()
     QVERIFY(!table->isVisible());
     QVERIFY(!table->Timer1->isEnabled());
     const int beeps = fixture.platform.beeps;
-    const QStringList pool = table->Game.Pool;
+    const QStringList pool = table->pool();
     table->Timer1->tick();
     QCOMPARE(fixture.platform.beeps, beeps);
-    QCOMPARE(table->Game.Pool, pool);
+    QCOMPARE(table->pool(), pool);
 }
 
 void TstTableWindow::untimedGameAfterTimedOneNeverTimesOut()

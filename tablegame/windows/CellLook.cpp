@@ -3,6 +3,8 @@
 
 #include "CellLook.h"
 
+#include "common/widgets/DesignColours.h"
+
 namespace tallowin::game {
 
 namespace {
@@ -19,13 +21,6 @@ bool isEven(int n)
 
 } // namespace
 
-const QColor CellLook::moneyGreen(192, 220, 192);
-const QColor CellLook::paleYellow(255, 255, 221);
-const QColor CellLook::headerText(255, 0, 0);
-const QColor CellLook::cornerText(128, 128, 0);
-const QColor CellLook::hiddenText(0, 0, 255);
-const QColor CellLook::foundText(0, 0, 0);
-
 CellLook CellLook::of(int column, int row, const QString &text, const QColor &buttonFace)
 {
     const bool header = column == 0 || row == 0;
@@ -34,16 +29,16 @@ CellLook CellLook::of(int column, int row, const QString &text, const QColor &bu
     // The stripes follow the grid's places, not the shuffled numbers; a cell in an
     // even column and an even row is yellow.
     if (row > 0 && column > 0 && isEven(column))
-        look.background = moneyGreen;
+        look.background = colours::moneyGreen;
     if (column > 0 && row > 0 && isEven(row))
-        look.background = paleYellow;
+        look.background = colours::paleYellow;
 
     if (column == 0 && row == 0)
-        look.text = cornerText;
+        look.text = colours::olive;
     else if (header)
-        look.text = headerText;
+        look.text = colours::red;
     else
-        look.text = text == QLatin1String("?") ? hiddenText : foundText;
+        look.text = text == QLatin1String("?") ? colours::blue : QColor(Qt::black);
 
     look.textOffset = QPoint(textCentre - halfCharacterWidth * static_cast<int>(text.size()), textTop);
     return look;

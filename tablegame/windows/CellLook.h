@@ -19,13 +19,6 @@ struct CellLook
     // The top-left corner of the text, from the cell's top-left corner.
     QPoint textOffset;
 
-    static const QColor moneyGreen;
-    static const QColor paleYellow;
-    static const QColor headerText;
-    static const QColor cornerText;
-    static const QColor hiddenText;
-    static const QColor foundText;
-
     // The look of the cell in grid column column and grid row row (0 for the headers)
     // showing text; headers stand on buttonFace.
     static CellLook of(int column, int row, const QString &text, const QColor &buttonFace);

@@ -4,6 +4,7 @@
 #include "InfoWindow.h"
 
 #include "WindowLook.h"
+#include "common/core/Identity.h"
 #include "common/widgets/Accessibility.h"
 #include "common/widgets/EnterKey.h"
 #include "common/widgets/Fonts.h"
@@ -31,7 +32,7 @@ TForm3::TForm3(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_
     setFont(timesFont(fontPixels));
     useButtonFace(this);
 
-    Label1 = new QLabel(QStringLiteral("Tallowin game 1.0"), this);
+    Label1 = new QLabel(QStringLiteral("Tallowin game ") + QLatin1String(identity::version), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(0, 16, 233, 25);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

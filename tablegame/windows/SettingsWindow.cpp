@@ -10,6 +10,7 @@
 #include "common/core/Platform.h"
 #include "common/core/ProgramContext.h"
 #include "common/widgets/Accessibility.h"
+#include "common/widgets/DesignColours.h"
 #include "common/widgets/DigitKeyFilter.h"
 #include "common/widgets/EnterKey.h"
 #include "common/widgets/Fonts.h"
@@ -35,9 +36,6 @@ const QSize clientSize(302, 519);
 constexpr int textPixels = 16;
 constexpr int operationPixels = 19;
 constexpr int secondsPixels = 21;
-
-const QColor moneyGreen(0xC0, 0xDC, 0xC0);
-const QColor skyBlue(0xA6, 0xCA, 0xF0);
 
 const QPoint topLabelPos(24, 8);
 const QRect topPanelPlace(24, 32, 257, 105);
@@ -106,21 +104,21 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
           };
 
     Label1 = makeLabel(
-        QStringLiteral("Label1"), tr("Choose numbers to include at the top:"), topLabelPos, maroon);
-    Panel1
-        = makeNumberPanel(QStringLiteral("Panel1"), topPanelPlace, moneyGreen, TopBoxes, firstTopBoxNumber);
+        QStringLiteral("Label1"), tr("Choose numbers to include at the top:"), topLabelPos, colours::maroon);
+    Panel1 = makeNumberPanel(
+        QStringLiteral("Panel1"), topPanelPlace, colours::moneyGreen, TopBoxes, firstTopBoxNumber);
     nameNumberPanel(Panel1, TopBoxes, tr("Numbers at the top"),
         //: Spoken name of a box that puts a number at the top of the table; %1 is the number
         tr("top %1"));
-    Label2 = makeLabel(
-        QStringLiteral("Label2"), tr("Choose numbers to include at the left:"), leftLabelPos, maroon);
-    Panel2
-        = makeNumberPanel(QStringLiteral("Panel2"), leftPanelPlace, skyBlue, LeftBoxes, firstLeftBoxNumber);
+    Label2 = makeLabel(QStringLiteral("Label2"), tr("Choose numbers to include at the left:"), leftLabelPos,
+        colours::maroon);
+    Panel2 = makeNumberPanel(
+        QStringLiteral("Panel2"), leftPanelPlace, colours::skyBlue, LeftBoxes, firstLeftBoxNumber);
     nameNumberPanel(Panel2, LeftBoxes, tr("Numbers at the left"),
         //: Spoken name of a box that puts a number at the left of the table; %1 is the number
         tr("left %1"));
 
-    Label4 = makeLabel(QStringLiteral("Label4"), tr("Operation:"), operationLabelPos, maroon);
+    Label4 = makeLabel(QStringLiteral("Label4"), tr("Operation:"), operationLabelPos, colours::maroon);
     ComboBox1 = new QComboBox(ClientArea);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     // The operation's signs read the same in every language.
@@ -137,12 +135,12 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
 
     CheckBox1 = new WrapCheckBox(tr("answering wrong cancels the last right answer"), ClientArea);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    setLook(CheckBox1, textPixels, maroon);
+    setLook(CheckBox1, textPixels, colours::maroon);
     CheckBox1->setGeometry(undoBoxPlace);
 
     CheckBox2 = new WrapCheckBox(tr("set time limit (for each answer)"), ClientArea);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    setLook(CheckBox2, textPixels, maroon);
+    setLook(CheckBox2, textPixels, colours::maroon);
     CheckBox2->setGeometry(timeLimitBoxPlace);
 
     Edit1 = new QLineEdit(ClientArea);
@@ -158,7 +156,7 @@ TForm2::TForm2(ProgramContext &context, GameWindows &windows, QWidget *parent)
 
     Button1 = new QPushButton(tr("Start game"), ClientArea);
     Button1->setObjectName(QStringLiteral("Button1"));
-    setLook(Button1, textPixels, maroon);
+    setLook(Button1, textPixels, colours::maroon);
     Button1->setGeometry(startButtonPlace);
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -341,7 +339,8 @@ void TForm2::Button1Click()
         table->TimeLimited = true;
         table->TimeLimit = static_cast<quint8>(seconds);
     }
-    table->Game.Operation = static_cast<quint8>(ComboBox1->currentIndex());
+    table->Game.Operation
+        = ComboBox1->currentIndex() == multiplicationItem ? Operation::Multiplication : Operation::Addition;
     table->UndoOnWrong = CheckBox1->isChecked();
 
     hide();

@@ -15,6 +15,7 @@
 #include "common/widgets/Accessibility.h"
 #include "common/widgets/Announce.h"
 #include "common/widgets/CaptionFit.h"
+#include "common/widgets/DesignColours.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/HelpLauncher.h"
 
@@ -82,14 +83,14 @@ TForm1::TForm1(ProgramContext &context, GameWindows &windows, QWidget *parent)
     Label2 = new QLabel(tr("Find"), ClientArea);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(timesFont(findPixels, true));
-    setTextColour(Label2, navy);
+    setTextColour(Label2, colours::navy);
     Label2->move(findLabelPos);
     Label2->adjustSize();
 
     Label1 = new QLabel(ClientArea);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(timesFont(27, true));
-    setTextColour(Label1, navy);
+    setTextColour(Label1, colours::navy);
     Label1->move(0, targetLabelTop);
 
     StringGrid1 = new TableGrid(ClientArea);

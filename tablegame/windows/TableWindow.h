@@ -35,6 +35,9 @@ public:
     // The rules and the state of the game, with the numbers and the operation that the
     // settings window chose.
     TableGame Game;
+    // The values still hidden, one entry per hidden cell, in the order the next target is
+    // drawn from: what a test reads of the rules, without reaching into them.
+    const QStringList &pool() const { return Game.Pool; }
     // The rest of the settings window's choice, which this window carries out.
     QString HelpDir;
     bool UndoOnWrong = false;

@@ -7,6 +7,7 @@
 #include "WrapButton.h"
 #include "common/widgets/Accessibility.h"
 #include "common/widgets/Announce.h"
+#include "common/widgets/DesignColours.h"
 #include "common/widgets/EnterKey.h"
 #include "common/widgets/Fonts.h"
 
@@ -43,7 +44,7 @@ TForm4::TForm4(const QWidget *mainWindow, QWidget *parent) : QDialog(parent), m_
     Label1->setGeometry(messageBox);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(timesFont(16, true));
-    setTextColour(Label1, maroon);
+    setTextColour(Label1, colours::maroon);
 
     const auto makeButton = [this](const QString &name, const QString &caption, int left) {
         auto *button = new WrapButton(caption, this);

@@ -3,6 +3,7 @@
 
 #include "WindowLook.h"
 
+#include "common/core/Identity.h"
 #include "common/widgets/ScreenFit.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ void placeClientArea(QWidget *window, QMenuBar *menuBar, QWidget *client, const 
 
 void frameGameWindow(QWidget *window)
 {
-    window->setWindowTitle(QStringLiteral("Tallowin game 1.0"));
+    window->setWindowTitle(QStringLiteral("Tallowin game ") + QLatin1String(identity::version));
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     useButtonFace(window);

@@ -14,9 +14,6 @@ class QWidget;
 
 namespace tallowin::game {
 
-const QColor maroon(128, 0, 0);
-const QColor navy(0, 0, 128);
-
 // Gives control's text this colour, whichever palette role its kind draws with.
 void setTextColour(QWidget *control, const QColor &colour);
 
