@@ -3,13 +3,12 @@
 
 #include "PracticeDatabase.h"
 
+#include "common/core/AfterFirstPaint.h"
 #include "common/core/PrivateFiles.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -20,7 +19,6 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
@@ -556,34 +554,6 @@ qint64 nowMsecs()
         std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
-
-// Watches the whole program for its first paint, then opens the record.
-class FirstPaintOpener final : public QObject
-{
-public:
-    explicit FirstPaintOpener(PracticeDatabase &record) : m_record(record)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QCoreApplication::instance()->removeEventFilter(this);
-            // Two turns of the event loop: the window reaches the screen first, and
-            // whatever else its first paint asked for is done before the file is opened.
-            QTimer::singleShot(
-                0, this, [this] { QTimer::singleShot(0, this, [this] { m_record.openIfMade(); }); });
-        }
-        return false;
-    }
-
-private:
-    PracticeDatabase &m_record;
-    bool m_seen = false;
-};
 
 } // namespace
 
@@ -1162,8 +1132,10 @@ void PracticeDatabase::openIfMade()
 
 void PracticeDatabase::openAfterFirstPaint()
 {
-    if (QCoreApplication::instance() && !m_opener)
-        m_opener = std::make_unique<FirstPaintOpener>(*this);
+    if (m_opener)
+        return;
+    m_opener = std::make_unique<QObject>();
+    afterFirstPaint(m_opener.get(), [this] { openIfMade(); });
 }
 
 void PracticeDatabase::addWithOutbox(Entry entry, QVariantList outbox)
