@@ -73,6 +73,64 @@ const char *const schema[] = {
     " USING (class_id) WHERE t.login = current_user))",
 };
 
+// Each pupil's answers summed by week (from Monday 00:00 UTC) and by what the teacher's
+// view sums them by, so that the view reads a few sums per week of a busy half year and
+// only the rows of the weeks it sees part of. The server keeps them: a trigger adds every
+// statement's new rows to them and takes deleted rows out, as the schema's owner, since
+// nobody else may write them. A teacher reads the sums of their classes' pupils as they
+// read the answers; a pupil cannot read or change them. The same steps bring a record of
+// version 1 up to date, the sums filled from the rows it holds.
+const char *const weekSums[] = {
+    // No answer may come in between filling the sums and the trigger that keeps them.
+    "LOCK TABLE tallowin.answers IN SHARE ROW EXCLUSIVE MODE",
+    "CREATE TABLE tallowin.week_sums (login name NOT NULL, week timestamptz NOT NULL,"
+    " program smallint NOT NULL, kind smallint NOT NULL, top_number smallint, left_number smallint,"
+    " outcome smallint NOT NULL, answers bigint NOT NULL, seconds double precision NOT NULL,"
+    " CONSTRAINT week_sums_key UNIQUE NULLS NOT DISTINCT (login, week, program, kind, top_number,"
+    " left_number, outcome) INCLUDE (answers, seconds))",
+    "REVOKE ALL ON tallowin.week_sums FROM PUBLIC",
+    "GRANT SELECT ON tallowin.week_sums TO tallowin_teacher",
+    "ALTER TABLE tallowin.week_sums ENABLE ROW LEVEL SECURITY",
+    "CREATE POLICY taught_sums ON tallowin.week_sums FOR SELECT TO tallowin_teacher"
+    " USING (login IN (SELECT p.login FROM tallowin.pupils p JOIN tallowin.teachers t"
+    " USING (class_id) WHERE t.login = current_user))",
+    "INSERT INTO tallowin.week_sums SELECT login, date_trunc('week', at, 'UTC'), program, kind, top_number,"
+    " left_number, outcome, count(*), sum(seconds) FROM tallowin.answers GROUP BY 1, 2, 3, 4, 5, 6, 7",
+    // One function for the three kinds of change (an owner's correction of an answer is
+    // taken out and added again); the clauses that name a transition table are planned
+    // only when run, so each trigger runs only those its own tables exist for.
+    "CREATE FUNCTION tallowin.keep_week_sums() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+    " SET search_path = pg_catalog, pg_temp AS $$ BEGIN"
+    " IF TG_OP IN ('DELETE', 'UPDATE') THEN"
+    " UPDATE tallowin.week_sums s SET answers = s.answers - r.answers, seconds = s.seconds - r.seconds"
+    " FROM (SELECT login, date_trunc('week', at, 'UTC') AS week, program, kind, top_number, left_number,"
+    " outcome, count(*) AS answers, sum(seconds) AS seconds FROM removed GROUP BY 1, 2, 3, 4, 5, 6, 7) r"
+    " WHERE s.login = r.login AND s.week = r.week AND s.program = r.program AND s.kind = r.kind"
+    " AND s.top_number IS NOT DISTINCT FROM r.top_number AND s.left_number IS NOT DISTINCT FROM"
+    " r.left_number AND s.outcome = r.outcome;"
+    " END IF;"
+    " IF TG_OP IN ('INSERT', 'UPDATE') THEN"
+    " INSERT INTO tallowin.week_sums AS s SELECT login, date_trunc('week', at, 'UTC'), program, kind,"
+    " top_number, left_number, outcome, count(*), sum(seconds) FROM added GROUP BY 1, 2, 3, 4, 5, 6, 7"
+    " ON CONFLICT ON CONSTRAINT week_sums_key DO UPDATE SET answers = s.answers + excluded.answers,"
+    " seconds = s.seconds + excluded.seconds;"
+    " END IF;"
+    " IF TG_OP IN ('DELETE', 'UPDATE') THEN DELETE FROM tallowin.week_sums WHERE answers <= 0; END IF;"
+    " RETURN NULL; END $$",
+    "CREATE FUNCTION tallowin.clear_week_sums() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+    " SET search_path = pg_catalog, pg_temp AS $$ BEGIN TRUNCATE tallowin.week_sums; RETURN NULL; END $$",
+    "REVOKE ALL ON FUNCTION tallowin.keep_week_sums(), tallowin.clear_week_sums() FROM PUBLIC",
+    "CREATE TRIGGER add_week_sums AFTER INSERT ON tallowin.answers REFERENCING NEW TABLE AS added"
+    " FOR EACH STATEMENT EXECUTE FUNCTION tallowin.keep_week_sums()",
+    "CREATE TRIGGER remove_week_sums AFTER DELETE ON tallowin.answers REFERENCING OLD TABLE AS removed"
+    " FOR EACH STATEMENT EXECUTE FUNCTION tallowin.keep_week_sums()",
+    "CREATE TRIGGER change_week_sums AFTER UPDATE ON tallowin.answers"
+    " REFERENCING OLD TABLE AS removed NEW TABLE AS added FOR EACH STATEMENT"
+    " EXECUTE FUNCTION tallowin.keep_week_sums()",
+    "CREATE TRIGGER clear_week_sums AFTER TRUNCATE ON tallowin.answers"
+    " FOR EACH STATEMENT EXECUTE FUNCTION tallowin.clear_week_sums()",
+};
+
 // Runs the steps of one command in a transaction: all of them, or none.
 class Transaction
 {
@@ -163,6 +221,17 @@ AdminResult setUp(QSqlDatabase &db)
         return {transaction.error(), {}};
     if (version == SchemaVersion)
         return {{}, QStringLiteral("The class record is set up already; nothing was changed.")};
+    if (version == 1) {
+        for (const char *statement : weekSums) {
+            if (!transaction.run(QLatin1String(statement)))
+                return {transaction.error(), {}};
+        }
+        if (!transaction.run(
+                QStringLiteral("UPDATE tallowin.schema_version SET version = ?"), {SchemaVersion})
+            || !transaction.commit())
+            return {transaction.error(), {}};
+        return {{}, QStringLiteral("The class record is brought up to date.")};
+    }
     if (version != 0)
         return {versionProblem(version), {}};
     for (const char *role : {"tallowin_pupil", "tallowin_teacher"}) {
@@ -175,6 +244,10 @@ AdminResult setUp(QSqlDatabase &db)
             return {transaction.error(), {}};
     }
     for (const char *statement : schema) {
+        if (!transaction.run(QLatin1String(statement)))
+            return {transaction.error(), {}};
+    }
+    for (const char *statement : weekSums) {
         if (!transaction.run(QLatin1String(statement)))
             return {transaction.error(), {}};
     }

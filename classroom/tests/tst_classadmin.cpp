@@ -39,6 +39,7 @@ private Q_SLOTS:
     void exportShowsWhatTheCallerMayRead();
     void badInputChangesNothing_data();
     void badInputChangesNothing();
+    void weekSumsAgreeWithTheRows();
 
 private:
     ToolRun tool(const QStringList &arguments);
@@ -152,6 +153,23 @@ void TstClassAdmin::eachRuleHoldsFromTheWrongSide_data()
     QTest::newRow("pupil lists the teachers") << "pupil1" << "SELECT login FROM tallowin.teachers" << refused;
     QTest::newRow("pupil changes the version")
         << "pupil1" << "UPDATE tallowin.schema_version SET version = 9" << refused;
+    const QString sumsPerPupil
+        = QStringLiteral("SELECT login, sum(answers) FROM tallowin.week_sums GROUP BY 1 ORDER BY 1");
+    QTest::newRow("pupil reads no sums") << "pupil1" << sumsPerPupil << refused;
+    QTest::newRow("pupil adds to no sums")
+        << "pupil1" << "INSERT INTO tallowin.week_sums VALUES ('pupil1', now(), 1, 5, 3, 4, 0, 100, 1)"
+        << refused;
+    QTest::newRow("pupil changes no sums")
+        << "pupil1" << "UPDATE tallowin.week_sums SET answers = 100" << refused;
+    QTest::newRow("pupil deletes no sums") << "pupil1" << "DELETE FROM tallowin.week_sums" << refused;
+    QTest::newRow("teacher reads their class's sums")
+        << "teacher1" << sumsPerPupil
+        << QStringList {
+               QStringLiteral("pupil1|2"), QStringLiteral("pupil2|1"), oddPupil + QLatin1String("|1")};
+    QTest::newRow("teacher changes no sums")
+        << "teacher1" << "UPDATE tallowin.week_sums SET answers = 100" << refused;
+    QTest::newRow("other class's teacher's sums")
+        << "teacher2" << sumsPerPupil << QStringList {QStringLiteral("pupil3|1")};
     QTest::newRow("odd login reads only their own")
         << oddPupil << perPupil << QStringList {oddPupil + QLatin1String("|1")};
     QTest::newRow("teacher reads their class")
@@ -185,6 +203,8 @@ void TstClassAdmin::eachRuleHoldsFromTheWrongSide()
     QCOMPARE(rows, expected);
     // Nothing changed behind the refusals.
     QCOMPARE(m_cluster->rows(QStringLiteral("SELECT count(*), sum(seconds) FROM tallowin.answers")),
+        QStringList {QStringLiteral("5|20")});
+    QCOMPARE(m_cluster->rows(QStringLiteral("SELECT sum(answers), sum(seconds) FROM tallowin.week_sums")),
         QStringList {QStringLiteral("5|20")});
 }
 
@@ -302,6 +322,77 @@ void TstClassAdmin::badInputChangesNothing()
                                        " JOIN pg_roles m ON m.oid = a.roleid"))
                  .join(QLatin1Char('\n')),
         membersBefore);
+}
+
+// The server's weekly sums are the rows summed, whoever added them, several at once or
+// one by one, across weeks and with the drill's rows (no cell); after the owner deletes
+// some; and after setup brings a record of the version before the sums up to date.
+void TstClassAdmin::weekSumsAgreeWithTheRows()
+{
+    const QString rowsSummed = QStringLiteral(
+        "SELECT login, date_trunc('week', at, 'UTC'), program, kind, top_number, left_number, outcome,"
+        " count(*), sum(seconds) FROM tallowin.answers GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, "
+        "6, 7");
+    const QString sums = QStringLiteral(
+        "SELECT login, week, program, kind, top_number, left_number, outcome, answers, seconds"
+        " FROM tallowin.week_sums ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    // Ten weeks of answers, a statement of many rows and single ones, by two pupils.
+    const QString many = QStringLiteral(
+        "INSERT INTO tallowin.answers (id, at, program, kind, numbers, top_number, left_number, outcome,"
+        " seconds) SELECT gen_random_uuid(), now() - g * interval '17 hours', g % 2, 4 + g % 2, 'sums',"
+        " CASE WHEN g % 2 = 1 THEN 1 + g % 3 END, CASE WHEN g % 2 = 1 THEN 1 + g % 4 END, g % 3, 100 + g"
+        " FROM generate_series(1, ?) g");
+    for (const QString &login : {QStringLiteral("pupil1"), QStringLiteral("pupil2")}) {
+        const QStringList done = m_cluster->rows(many + QLatin1String(" RETURNING 1"), login, {100});
+        QCOMPARE(done.size(), 100);
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(
+                m_cluster->rows(
+                    QStringLiteral("INSERT INTO tallowin.answers (id, at, program, kind, numbers, outcome,"
+                                   " seconds) VALUES (gen_random_uuid(), now() - ? * interval '1 day',"
+                                   " 0, 1, 'sums', 0, 200) RETURNING login"),
+                    login, {n * 5}),
+                QStringList {login});
+        }
+    }
+    const QStringList summed = m_cluster->rows(rowsSummed);
+    QVERIFY(summed.size() > 20);
+    QCOMPARE(m_cluster->rows(sums), summed);
+
+    // The owner's corrections and deletions are taken out of the sums.
+    QVERIFY(m_cluster->admin(QStringLiteral(
+        "UPDATE tallowin.answers SET seconds = seconds + 1 WHERE numbers = 'sums' AND login = 'pupil1'")));
+    QVERIFY(m_cluster->admin(QStringLiteral(
+        "DELETE FROM tallowin.answers WHERE numbers = 'sums' AND login = 'pupil2' AND outcome = 1")));
+    QCOMPARE(m_cluster->rows(sums), m_cluster->rows(rowsSummed));
+
+    // A record of the version before the sums: setup fills them from its rows.
+    QVERIFY2(m_cluster->admin(QStringLiteral(
+                 "DROP TABLE tallowin.week_sums; DROP FUNCTION tallowin.keep_week_sums,"
+                 " tallowin.clear_week_sums CASCADE; UPDATE tallowin.schema_version SET version = 1")),
+        qPrintable(m_cluster->error()));
+    const ToolRun run = tool(
+        {QStringLiteral("setup"), QStringLiteral("--db"), m_cluster->conninfo(QStringLiteral("admin"))});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(run.out.contains(QLatin1String("up to date")));
+    QCOMPARE(m_cluster->rows(QStringLiteral("SELECT version FROM tallowin.schema_version")),
+        QStringList {QStringLiteral("2")});
+    QCOMPARE(m_cluster->rows(sums), m_cluster->rows(rowsSummed));
+    // And keeps them from then on.
+    QCOMPARE(
+        m_cluster->rows(many + QLatin1String(" RETURNING 1"), QStringLiteral("pupil2"), {10}).size(), 10);
+    QCOMPARE(m_cluster->rows(sums), m_cluster->rows(rowsSummed));
+    // The brought-up-to-date sums are as closed to pupils as made ones.
+    for (const QString &sql : {QStringLiteral("SELECT count(*) FROM tallowin.week_sums"),
+             QStringLiteral("UPDATE tallowin.week_sums SET answers = 0")}) {
+        const QStringList refusal = m_cluster->rows(sql, QStringLiteral("pupil1"));
+        QCOMPARE(refusal.size(), 1);
+        QVERIFY2(refusal.at(0).contains(QLatin1String("permission denied")), qPrintable(refusal.at(0)));
+    }
+
+    QVERIFY(m_cluster->admin(QStringLiteral("DELETE FROM tallowin.answers WHERE numbers = 'sums'")));
+    QCOMPARE(m_cluster->rows(QStringLiteral("SELECT sum(answers), sum(seconds) FROM tallowin.week_sums")),
+        QStringList {QStringLiteral("5|20")});
 }
 
 QTEST_GUILESS_MAIN(TstClassAdmin)

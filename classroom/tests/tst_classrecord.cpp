@@ -6,6 +6,7 @@
 #include "PgCluster.h"
 #include "RecordRows.h"
 #include "classroom/ClassSchema.h"
+#include "common/record/ClassConnection.h"
 #include "common/record/ClassRecord.h"
 #include "common/record/LoadedRecord.h"
 #include "common/record/PracticeDatabase.h"
@@ -309,7 +310,8 @@ void TstClassRecord::refusedConnectionKeepsAnswersWaiting()
     write(pgpass, QByteArray("*:*:*:needs_password:wrong-one\n"));
     write(services, QByteArray());
     if (cause == QLatin1String("version"))
-        QVERIFY(m_cluster->admin(QStringLiteral("UPDATE tallowin.schema_version SET version = 2")));
+        QVERIFY(m_cluster->admin(QStringLiteral("UPDATE tallowin.schema_version SET version = %1")
+                .arg(classrecord::SchemaVersion + 1)));
 
     QTemporaryDir home;
     const QString file = home.filePath(QStringLiteral("progress.sqlite"));
@@ -337,7 +339,8 @@ void TstClassRecord::refusedConnectionKeepsAnswersWaiting()
                 .arg(m_cluster->socketFolder())
                 .toUtf8());
     else
-        QVERIFY(m_cluster->admin(QStringLiteral("UPDATE tallowin.schema_version SET version = 1")));
+        QVERIFY(m_cluster->admin(QStringLiteral("UPDATE tallowin.schema_version SET version = %1")
+                .arg(classrecord::SchemaVersion)));
     record.addDrillAnswer(drillAnswer(at += 1000, 4));
     QTRY_COMPARE_WITH_TIMEOUT(answersOf(login), QStringLiteral("5|5"), SendTimeoutMsecs);
     QTRY_COMPARE_WITH_TIMEOUT(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),

@@ -19,7 +19,7 @@ namespace classrecord {
 
 // The version of the server's tables this release reads and writes. A server of a later
 // version is left alone: the answers wait in the outbox.
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 // The machine-wide value that switches the class record on: a libpq connection string.
 constexpr const char *SettingName = "ClassRecord";
 // Qt SQL's PostgreSQL driver (Debian libqt6sql6-psql).

@@ -30,6 +30,16 @@ QDateTime startOf(const QDate &day)
 // The day of a moment in the session's time zone (this computer's), as a Julian day.
 const char dayColumn[] = "to_char(at::date, 'J')::integer";
 
+// The first week of the server's weekly sums that starts at or after a moment: its
+// weeks run from Monday 00:00 UTC.
+QDateTime nextSumsWeek(const QDateTime &moment)
+{
+    const QDateTime utc = moment.toUTC();
+    const QDate monday = utc.date().addDays(1 - utc.date().dayOfWeek());
+    const QDateTime start(monday, QTime(0, 0), QTimeZone::utc());
+    return start < utc ? start.addDays(7) : start;
+}
+
 } // namespace
 
 std::unique_ptr<ClassStore> ClassStore::forTeacher(const SettingsPaths &paths)
@@ -106,20 +116,33 @@ QList<PupilLine> ClassStore::pupils(int classId, const QDate &today, ProgressSum
     SummaryBuilder builder(today.addDays(1 - ProgressSummary::DaysShown).toJulianDay(), today.toJulianDay());
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    // One reading of each pupil's recent rows, from the index alone and a pupil at a time,
-    // however many years of other rows the school keeps: the server sums them by kind and
-    // cell, and both the pupils' lines and the class's tables are summed from those groups.
+    // Each pupil's weeks in full from the server's weekly sums, and only the rows of the
+    // part weeks at either end of the 26 weeks and this week: a few groups per week however
+    // busy the half year was, and however many years of other rows the school keeps. The
+    // rows' part and the sums' part of a group come as two lines, added up here.
+    const QDateTime weekStart = startOf(today.addDays(1 - today.dayOfWeek()));
+    const QDateTime from = startOf(today.addDays(1 - ProgressSummary::DaysShown));
+    const QDateTime fromSums = nextSumsWeek(from);
+    const QDateTime weekSums = nextSumsWeek(weekStart);
     query.prepare(QStringLiteral(
         "SELECT p.login, (extract(epoch FROM l.last) * 1000)::bigint, c.program, c.kind, c.top_number,"
         " c.left_number, c.outcome, c.answers, c.week, c.seconds FROM tallowin.pupils p"
         " CROSS JOIN LATERAL (SELECT max(x.at) AS last FROM tallowin.answers x WHERE x.login = p.login) l"
-        " LEFT JOIN LATERAL (SELECT program, kind, top_number, left_number, outcome, count(*) AS answers,"
-        " count(*) FILTER (WHERE a.at >= ?) AS week, sum(seconds) AS seconds FROM tallowin.answers a"
-        " WHERE a.login = p.login AND a.at >= ? GROUP BY 1, 2, 3, 4, 5) c ON true"
+        " LEFT JOIN LATERAL (SELECT program, kind, top_number, left_number, outcome,"
+        " count(*) FILTER (WHERE a.at < ?) AS answers, count(*) FILTER (WHERE a.at >= ? AND a.at < ?) AS "
+        "week,"
+        " coalesce(sum(seconds) FILTER (WHERE a.at < ?), 0) AS seconds FROM tallowin.answers a"
+        " WHERE a.login = p.login AND a.at >= ? AND (a.at < ? OR (a.at >= ? AND a.at < ?))"
+        " GROUP BY 1, 2, 3, 4, 5"
+        " UNION ALL SELECT program, kind, top_number, left_number, outcome, sum(answers)::bigint,"
+        " coalesce(sum(answers) FILTER (WHERE s.week >= ?), 0)::bigint, sum(seconds) FROM tallowin.week_sums "
+        "s"
+        " WHERE s.login = p.login AND s.week >= ? GROUP BY 1, 2, 3, 4, 5) c ON true"
         " WHERE p.class_id = ? ORDER BY p.login"));
-    query.addBindValue(startOf(today.addDays(1 - today.dayOfWeek())));
-    query.addBindValue(startOf(today.addDays(1 - ProgressSummary::DaysShown)));
-    query.addBindValue(classId);
+    for (const QVariant &value : {QVariant(fromSums), QVariant(weekStart), QVariant(weekSums),
+             QVariant(fromSums), QVariant(from), QVariant(fromSums), QVariant(weekStart), QVariant(weekSums),
+             QVariant(weekSums), QVariant(fromSums), QVariant(classId)})
+        query.addBindValue(value);
     if (!query.exec()) {
         m_error = classrecord::serverMessage(query.lastError());
         if (facts)
@@ -142,6 +165,8 @@ QList<PupilLine> ClassStore::pupils(int classId, const QDate &today, ProgressSum
         const bool right = query.value(6).toInt() == 0;
         const double seconds = query.value(9).toDouble();
         line.thisWeek += query.value(8).toInt();
+        if (answers == 0)
+            continue; // rows of this week already in the 26 weeks' sums
         line.recent.add({answers, right ? answers : 0, seconds});
         if (query.value(2).toInt() == 1)
             builder.addChoices(today.toJulianDay(), query.value(3).toInt() - 4, query.value(4).toInt(),
