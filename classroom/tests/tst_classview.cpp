@@ -12,9 +12,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTreeWidget>
+
+#include <ctime>
 
 using namespace tallowin;
 using namespace tallowin::progress;
@@ -28,6 +32,8 @@ private Q_SLOTS:
     void teacherSeesTheirClass();
     void onlyTeachersGetTheView_data();
     void onlyTeachersGetTheView();
+    void partWeeksCountOnce_data();
+    void partWeeksCountOnce();
 
 private:
     SettingsPaths settingsFor(const QString &login);
@@ -183,6 +189,76 @@ void TstClassView::onlyTeachersGetTheView()
     for (const ClassOfTeacher &taught : store->classes())
         names << taught.name;
     QCOMPARE(names, classes);
+}
+
+// The server sums whole weeks from Monday 00:00 UTC and the view reads rows for the part
+// weeks at the ends of its ranges, which start at this computer's midnights: every
+// answer of the 26 weeks and of this week counts exactly once, whatever the time zone.
+void TstClassView::partWeeksCountOnce_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("behind UTC") << QByteArray("America/New_York");
+    QTest::newRow("half an hour") << QByteArray("Asia/Kolkata");
+    QTest::newRow("three quarters") << QByteArray("Pacific/Chatham");
+}
+
+void TstClassView::partWeeksCountOnce()
+{
+    QFETCH(QByteArray, zone);
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        qputenv("TZ", before);
+        tzset();
+    });
+    QCOMPARE(QTimeZone::systemTimeZoneId(), zone);
+    if (m_cluster->rows(QStringLiteral("SELECT count(*) FROM tallowin.answers WHERE login = 'pupil4'"))
+        == QStringList {QStringLiteral("0")}) {
+        QVERIFY(m_cluster->admin(QStringLiteral("CREATE ROLE pupil4 LOGIN; CREATE ROLE teacher3 LOGIN")));
+        QSqlDatabase db = m_cluster->connect(QStringLiteral("admin"), QStringLiteral("edges"));
+        QVERIFY(classrecord::addMembers(db, QStringLiteral("4c"), {QStringLiteral("pupil4")}, false).ok());
+        QVERIFY(classrecord::addMembers(db, QStringLiteral("4c"), {QStringLiteral("teacher3")}, true).ok());
+        db.close();
+        QSqlDatabase::removeDatabase(QStringLiteral("edges"));
+        // An answer every 7 hours and 13 minutes over 30 weeks, in one statement.
+        QCOMPARE(
+            m_cluster
+                ->rows(QStringLiteral(
+                           "INSERT INTO tallowin.answers (id, program, kind, top_number, left_number,"
+                           " outcome, seconds, at) SELECT gen_random_uuid(), 1, 5, 1 + g % 10, 1 + g % 7,"
+                           " g % 3, 1 + g % 5, now() - g * interval '433 minutes'"
+                           " FROM generate_series(0, ?) g RETURNING 1"),
+                    QStringLiteral("pupil4"), {30 * 7 * 24 * 60 / 433})
+                .size(),
+            30 * 7 * 24 * 60 / 433 + 1);
+    }
+    const QDate today = QDate::currentDate();
+    const auto startOf = [](const QDate &day) {
+        return day.startOfDay(QTimeZone::systemTimeZone());
+    };
+    const QStringList expected = m_cluster->rows(
+        QStringLiteral(
+            "SELECT count(*) FILTER (WHERE at >= ?), count(*), count(*) FILTER (WHERE outcome = 0),"
+            " sum(seconds) FROM tallowin.answers WHERE login = 'pupil4' AND at >= ?"),
+        QStringLiteral("admin"),
+        {startOf(today.addDays(1 - today.dayOfWeek())),
+            startOf(today.addDays(1 - ProgressSummary::DaysShown))});
+    ClassStore store(m_cluster->conninfo(QStringLiteral("teacher3")));
+    QVERIFY(store.open());
+    const QList<ClassOfTeacher> classes = store.classes();
+    QCOMPARE(classes.size(), 1);
+    ProgressSummary facts;
+    const QList<PupilLine> lines = store.pupils(classes.at(0).id, today, &facts);
+    QCOMPARE(lines.size(), 1);
+    const PupilLine &line = lines.at(0);
+    QCOMPARE(QStringLiteral("%1|%2|%3|%4")
+                 .arg(line.thisWeek)
+                 .arg(line.recent.answers)
+                 .arg(line.recent.right)
+                 .arg(line.recent.seconds),
+        expected.value(0));
 }
 
 QTEST_MAIN(TstClassView)
