@@ -105,6 +105,7 @@ int client(const QString &conninfo)
 
 // Answers of a thousand pupils over the last days, as the administrator's own insert (the
 // owner's rows are not checked by the pupils' policies); the first 30 are the class's.
+// Then the vacuum and statistics autovacuum gives a server's tables, the weekly sums too.
 bool fill(PgCluster &cluster, int days, qint64 rows)
 {
     const bool filled
@@ -116,7 +117,7 @@ bool fill(PgCluster &cluster, int days, qint64 rows)
               " (g % 3 = 0)::int, 2.5 FROM generate_series(1, %2) g")
                   .arg(days)
                   .arg(rows))
-        && cluster.admin(QStringLiteral("VACUUM ANALYZE tallowin.answers"));
+        && cluster.admin(QStringLiteral("VACUUM ANALYZE tallowin.answers, tallowin.week_sums"));
     if (!filled)
         std::printf("%s\n", qPrintable(cluster.error()));
     return filled;
@@ -325,7 +326,7 @@ int measure(qint64 years)
     cluster.admin(QStringLiteral(
         "DELETE FROM tallowin.answers WHERE received >= '%1' AND at > now() - interval '182 days'")
             .arg(filledFrom));
-    cluster.admin(QStringLiteral("VACUUM ANALYZE tallowin.answers"));
+    cluster.admin(QStringLiteral("VACUUM ANALYZE tallowin.answers, tallowin.week_sums"));
     viewMsecs(cluster, 3);
     const double history = viewMsecs(cluster, 15);
     std::printf("teacher's view on %s rows of which the 26 weeks hold the week's alone: %.1f ms: %.2f x\n",
