@@ -321,12 +321,14 @@ void TstClassRecord::refusedConnectionKeepsAnswersWaiting()
     qint64 at = 1765800000000;
     for (int n = 0; n < 4; ++n)
         record.addDrillAnswer(drillAnswer(at += 1000, n));
-    // Play goes on: every answer is in the player's record, and waits in the outbox.
+    // Play goes on: every answer is in the player's record, and waits in the outbox. The
+    // sender may hold the file the record is making at that moment: the record then
+    // writes its rows at its next try, a second later.
     QVERIFY(local.waitForWrites());
-    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
-        QStringList {QStringLiteral("4")});
-    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
-        QStringList {QStringLiteral("4")});
+    QTRY_COMPARE_WITH_TIMEOUT(recordRows(file, QStringLiteral("SELECT count(*) FROM drill_answers")),
+        QStringList {QStringLiteral("4")}, SendTimeoutMsecs);
+    QTRY_COMPARE_WITH_TIMEOUT(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
+        QStringList {QStringLiteral("4")}, SendTimeoutMsecs);
     QCOMPARE(answersOf(login), QStringLiteral("0|0"));
 
     if (cause == QLatin1String("password"))
@@ -369,8 +371,8 @@ void TstClassRecord::leavingWaitsHalfASecondAtMost()
     // (its connection gives up after four).
     QVERIFY2(leaving < 1500, qPrintable(QString::number(leaving)));
     QVERIFY(local.waitForWrites());
-    QCOMPARE(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
-        QStringList {QStringLiteral("1")});
+    QTRY_COMPARE_WITH_TIMEOUT(recordRows(file, QStringLiteral("SELECT count(*) FROM class_outbox")),
+        QStringList {QStringLiteral("1")}, SendTimeoutMsecs);
     ClassRecord next(local, file, settings.paths());
     next.startSending();
     QTRY_COMPARE_WITH_TIMEOUT(answersOf(QStringLiteral("pupil1")), QStringLiteral("1|1"), SendTimeoutMsecs);

@@ -375,10 +375,19 @@ void carryOver(QSqlDatabase &db, const QString &aside, const QString &connection
         damaged.setDatabaseName(aside);
         damaged.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (damaged.open() && db.transaction()) {
-            for (const char *table : recordTables) {
+            QStringList tables;
+            for (const char *table : recordTables)
+                tables << QLatin1String(table);
+            // Answers the class record had not sent yet go on waiting in the fresh file.
+            if (damaged.tables().contains(QStringLiteral("class_outbox"))) {
+                QSqlQuery outbox(db);
+                if (outbox.exec(PracticeDatabase::outboxSchema()))
+                    tables << QStringLiteral("class_outbox");
+            }
+            for (const QString &table : std::as_const(tables)) {
                 QSqlQuery columns(db);
                 QStringList fresh;
-                if (columns.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table))))
+                if (columns.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
                     while (columns.next())
                         fresh << columns.value(1).toString();
                 qint64 lastForward = -1;
@@ -386,7 +395,7 @@ void carryOver(QSqlDatabase &db, const QString &aside, const QString &connection
                     QSqlQuery read(damaged);
                     read.setForwardOnly(true);
                     if (!read.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid %2")
-                                .arg(QLatin1String(table), QLatin1String(forward ? "ASC" : "DESC"))))
+                                .arg(table, QLatin1String(forward ? "ASC" : "DESC"))))
                         continue;
                     QSqlQuery insert(db);
                     QStringList shared;
@@ -400,7 +409,7 @@ void carryOver(QSqlDatabase &db, const QString &aside, const QString &connection
                     }
                     if (shared.isEmpty()
                         || !insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(QLatin1String(table), shared.join(QLatin1Char(',')),
+                                .arg(table, shared.join(QLatin1Char(',')),
                                     QStringList(shared.size(), QStringLiteral("?")).join(QLatin1Char(',')))))
                         continue;
                     while (read.next()) {

@@ -521,6 +521,21 @@ void TstPracticeDatabase::damagedPagesCarriedOver()
         }
     }
     QCOMPARE(drillCount(file()), rows);
+    // Answers waiting for the class record's server, behind the damage.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outbox"));
+        db.setDatabaseName(file());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(PracticeDatabase::outboxSchema()));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(
+                query.exec(QStringLiteral("INSERT INTO class_outbox (id, at, program, kind, outcome, seconds)"
+                                          " VALUES ('id-%1', %1, 0, 2, 0, 1.5)")
+                        .arg(i)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("outbox"));
     QVERIFY(recordRows(file(), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).size() == 1);
     QByteArray noise(8192, '\0');
     QRandomGenerator random(34);
@@ -550,6 +565,8 @@ void TstPracticeDatabase::damagedPagesCarriedOver()
     QVERIFY2(carried > rows - 600 && carried < rows, qPrintable(QString::number(carried)));
     QCOMPARE(recordRows(file(), QStringLiteral("SELECT count(*) FROM drill_answers WHERE at = 9999")),
         QStringList {QStringLiteral("1")});
+    QCOMPARE(recordRows(file(), QStringLiteral("SELECT id FROM class_outbox ORDER BY at")),
+        QStringList({QStringLiteral("id-0"), QStringLiteral("id-1"), QStringLiteral("id-2")}));
 }
 
 // The program ends while another program holds the record: the answers still waiting are

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -87,10 +88,13 @@ public:
             if (tool.isEmpty())
                 return QStringLiteral("openssh-server, openssh-client and sshfs are not installed");
         const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
-        if (fuse < 0 && ::geteuid() != 0)
+        if (fuse < 0 && errno == ENOENT)
+            return QStringLiteral(
+                "this machine has no /dev/fuse (a container or a root made by debootstrap), "
+                "which SSHFS mounts through");
+        if (fuse < 0)
             return QStringLiteral("this user may not open /dev/fuse, which SSHFS mounts through");
-        if (fuse >= 0)
-            ::close(fuse);
+        ::close(fuse);
         if (!m_dir.isValid())
             return QStringLiteral("no temporary folder");
         // An SSH server run by a user lets in only that user; root's needs the folder of
