@@ -20,15 +20,6 @@ namespace {
 // How soon after start-up the sender looks for answers an earlier run left unsent.
 constexpr int StartDelayMsecs = 3000;
 
-QString joined(const QList<int> &numbers)
-{
-    QStringList texts;
-    texts.reserve(numbers.size());
-    for (int number : numbers)
-        texts << QString::number(number);
-    return texts.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 ClassRecord::ClassRecord(PracticeDatabase &local, QString recordFile, const SettingsPaths &settingsPaths)
@@ -107,9 +98,9 @@ void ClassRecord::addDrillAnswer(const DrillAnswer &answer)
     }
     m_local.addWithOutbox(answer,
         {QUuid::createUuid().toString(QUuid::WithoutBraces), answer.msecsSinceEpoch, 0,
-            drillNumber(answer.kind), joined(answer.numbers), answer.hiddenNumber, answer.hiddenPosition,
-            answer.hiddenCount, answer.choices ? 1 : 0, answer.answer, answer.given, QVariant(), QVariant(),
-            QVariant(), int(answer.outcome), answer.seconds});
+            drillNumber(answer.kind), PracticeDatabase::joined(answer.numbers), answer.hiddenNumber,
+            answer.hiddenPosition, answer.hiddenCount, answer.choices ? 1 : 0, answer.answer, answer.given,
+            QVariant(), QVariant(), QVariant(), int(answer.outcome), answer.seconds});
     startSending();
 }
 

@@ -87,15 +87,6 @@ qint64 localDay(qint64 msecs)
     return QDateTime::fromMSecsSinceEpoch(msecs).date().toJulianDay();
 }
 
-QString joined(const QList<int> &numbers)
-{
-    QStringList texts;
-    texts.reserve(numbers.size());
-    for (int number : numbers)
-        texts << QString::number(number);
-    return texts.join(QLatin1Char(' '));
-}
-
 const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS drill_answers (at INTEGER NOT NULL, day INTEGER NOT NULL,"
@@ -894,7 +885,7 @@ private:
             query->bindValue(0, answer->msecsSinceEpoch);
             query->bindValue(1, localDay(answer->msecsSinceEpoch));
             query->bindValue(2, drillNumber(answer->kind));
-            query->bindValue(3, joined(answer->numbers));
+            query->bindValue(3, PracticeDatabase::joined(answer->numbers));
             query->bindValue(4, answer->hiddenNumber);
             query->bindValue(5, answer->hiddenPosition);
             query->bindValue(6, answer->hiddenCount);
@@ -923,8 +914,8 @@ private:
             query->bindValue(1, localDay(end.msecsSinceEpoch));
             query->bindValue(2, end.startedMsecs);
             query->bindValue(3, tableNumber(end.operation));
-            query->bindValue(4, joined(end.tops));
-            query->bindValue(5, joined(end.lefts));
+            query->bindValue(4, PracticeDatabase::joined(end.tops));
+            query->bindValue(5, PracticeDatabase::joined(end.lefts));
             query->bindValue(6, end.won ? 1 : 0);
             query->bindValue(7, double(end.msecsSinceEpoch - end.startedMsecs) / 1000.0);
             query->bindValue(8, playerLabel(player));
@@ -996,6 +987,15 @@ bool PracticeDatabase::openConnection(QSqlDatabase &db, const QString &file, con
     bool *busy, int busyTimeoutMsecs, bool check)
 {
     return openChecked(db, file, connectionName, busy, busyTimeoutMsecs, check, false, nullptr);
+}
+
+QString PracticeDatabase::joined(const QList<int> &numbers)
+{
+    QStringList texts;
+    texts.reserve(numbers.size());
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts.join(QLatin1Char(' '));
 }
 
 QString PracticeDatabase::outboxSchema()

@@ -83,6 +83,8 @@ public:
     static constexpr const char *OutboxTable = "class_outbox";
     static constexpr int OutboxColumns = 16;
     static QString outboxSchema();
+    // A list of numbers as the record and the outbox keep it: in order, one space apart.
+    static QString joined(const QList<int> &numbers);
     void addWithOutbox(Entry entry, QVariantList outbox);
     // Called on the record's thread once outbox rows have been written, until it is set
     // again (an empty function: never); the call is over when this returns.
